@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Settings of the installation, kept in "cotizaciones.ini" of the system configuration folder,
+// section "Instalacion". Secrets live here, never in the code.
+class InstallationSettings
+{
+public:
+    static QString value(const QString &key, const QString &defaultValue);
+    // Password of the database administrator account the program connects with.
+    static QString databaseAdminPassword();
+};

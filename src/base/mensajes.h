@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class MessageSink;
+
+// Every message box of the program. Each text is also written to the log (stderr).
+void mensaje_error(const QString &texto);
+void mensaje_informacion(const QString &texto);
+bool confirmo(const QString &texto);
+
+// Installs the sink that shows the boxes (none: log only, questions answered No).
+// Returns the previous sink.
+MessageSink *set_message_sink(MessageSink *sink);
