@@ -1,0 +1,48 @@
+#include "mensajes.h"
+
+#include "message_sink.h"
+
+#include <cstdio>
+
+namespace {
+
+MessageSink *installedSink = nullptr;
+
+// One log line per message, whatever line breaks the text holds.
+void logLine(const char *kind, const QString &texto, const QString &suffix = QString())
+{
+    QString line = texto;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "[%s] %s%s\n", kind, qUtf8Printable(line), qUtf8Printable(suffix));
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void mensaje_error(const QString &texto)
+{
+    logLine("error", texto);
+    if (installedSink != nullptr)
+        installedSink->showError(texto);
+}
+
+void mensaje_informacion(const QString &texto)
+{
+    logLine("información", texto);
+    if (installedSink != nullptr)
+        installedSink->showInformation(texto);
+}
+
+bool confirmo(const QString &texto)
+{
+    const bool answer = installedSink != nullptr && installedSink->askConfirmation(texto);
+    logLine("pregunta", texto, answer ? QStringLiteral(" -> Sí") : QStringLiteral(" -> No"));
+    return answer;
+}
+
+MessageSink *set_message_sink(MessageSink *sink)
+{
+    MessageSink *previous = installedSink;
+    installedSink = sink;
+    return previous;
+}
