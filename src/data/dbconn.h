@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// One open database, reached through the ODBC data source named by its alias.
+// One open database. The ADO, dbExpress and FireDAC kinds all reach the ODBC data source named
+// by the alias through the QODBC driver; each object has a client connection of its own.
 class DBConn
 {
 public:
@@ -16,22 +17,29 @@ public:
     DBConn(const DBConn &) = delete;
     DBConn &operator=(const DBConn &) = delete;
 
-    // Never raises: false when the database cannot be opened.
+    // Never raises: false when the database cannot be opened (lastError() tells why). Empty
+    // user and password in Parameters are replaced by the defaults, there and here.
     bool Connect(TDBParameters &Parameters, const QString &dbName);
+    // Tables (and, for the FireDAC kind, views) of the database; other kinds leave l unchanged.
     void GetTableNames(QStringList &l) const;
     void DeConnect();
     bool IsConnected() const;
 
-    // Transactions of the kinds whose driver has them; no effect for the others.
+    // Transactions of the ODBC kinds whose driver has them; no effect for the others.
+    // A failed commit or rollback raises EDatabaseError.
     void BeginTransaction();
     void EndTransaction();
     void RollbackTransaction();
+    bool InTransaction() const { return inTransaction_; }
 
-    // The client connection of the kind in use (invalid when none is open).
-    QSqlDatabase database() const;
+    // The client connection of the kind in use (invalid when none was opened).
+    QSqlDatabase database() const { return db_; }
+    // Why the last Connect failed; empty after a successful one.
+    const QString &lastError() const { return lastError_; }
 
     const QString &_usuario() const { return Usuario; }
 
+    QString Name;       // the client's name: dbName, or "_" followed by the alias
     QString Usuario;
     QString Password;
     QString Alias;
@@ -42,5 +50,14 @@ public:
     QString Host;       // remote data service address
 
 private:
+    bool usesOdbc() const;
+    bool openByKind(const TDBParameters &parameters);
+    bool openOdbc(const TDBParameters &parameters);
+    bool fail(const QString &reason);
+    void closeClient();
+
     QString connectionName_;
+    QSqlDatabase db_;
+    QString lastError_;
+    bool inTransaction_ = false;
 };

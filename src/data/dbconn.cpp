@@ -1,0 +1,171 @@
+#include "dbconn.h"
+
+#include "edatabaseerror.h"
+#include "installation_settings.h"
+#include "odbc_data_sources.h"
+#include "tipo_motor.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <atomic>
+#include <exception>
+
+namespace {
+
+const QString kDefaultUser = QStringLiteral("sysdba");
+
+QString uniqueConnectionName()
+{
+    static std::atomic<int> serial{0};
+    return QStringLiteral("qm_dbconn_%1").arg(++serial);
+}
+
+// A value of an ODBC connection string; braced when it could otherwise end the attribute early
+// or start a new one.
+QString odbcAttributeValue(const QString &value)
+{
+    const bool needsBraces = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{')) ||
+                             value.contains(QLatin1Char('}')) || value != value.trimmed();
+    if (!needsBraces)
+        return value;
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+}  // namespace
+
+DBConn::DBConn() : connectionName_(uniqueConnectionName()) {}
+
+DBConn::~DBConn()
+{
+    closeClient();
+    if (db_.isValid()) {
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+bool DBConn::Connect(TDBParameters &Parameters, const QString &dbName)
+{
+    tipo = Parameters.Tipo;
+    TipoMotor = tipo == BDParadox ? QStringLiteral("PARADOX")
+                                  : tipo_motor_de_descripcion(OdbcDataSources::driverDescription(
+                                        Parameters.Alias.toUpper()));
+    if (Parameters.Username.isEmpty())
+        Parameters.Username = kDefaultUser;
+    if (Parameters.Password.isEmpty())
+        Parameters.Password = InstallationSettings::databaseAdminPassword();
+    Alias = Parameters.Alias;
+    Usuario = Parameters.Username;
+    Password = Parameters.Password;
+    UniDirectional = Parameters.UniDirectional;
+    Name = dbName.isEmpty() ? QLatin1Char('_') + Parameters.Alias : dbName;
+    lastError_.clear();
+    try {
+        return openByKind(Parameters);
+    } catch (const std::exception &error) {
+        return fail(QString::fromStdString(error.what()));
+    }
+}
+
+bool DBConn::openByKind(const TDBParameters &parameters)
+{
+    switch (parameters.Tipo) {
+    case BDAdo:
+    case BDFireDac:
+        if (!parameters.Path.isEmpty())
+            return fail(QStringLiteral("Desktop database files (%1) cannot be opened on this "
+                                       "system; use an ODBC data source")
+                            .arg(parameters.Path));
+        return openOdbc(parameters);
+    case BDSqlConn:
+        return openOdbc(parameters);
+    case BdWebData:
+        return fail(QStringLiteral("The remote data service is not available"));
+    case BDParadox:
+    case BDBDE:
+    case BDUnDefined:
+        break;
+    }
+    return fail(QStringLiteral("This kind of database access is not available"));
+}
+
+bool DBConn::openOdbc(const TDBParameters &parameters)
+{
+    closeClient();
+    if (!db_.isValid())
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
+    db_.setDatabaseName(parameters.Alias);
+    db_.setUserName(odbcAttributeValue(parameters.Username));
+    db_.setPassword(odbcAttributeValue(parameters.Password));
+    if (!db_.open())
+        return fail(db_.lastError().text());
+    return true;
+}
+
+bool DBConn::fail(const QString &reason)
+{
+    lastError_ = reason;
+    return false;
+}
+
+bool DBConn::usesOdbc() const
+{
+    return tipo == BDAdo || tipo == BDSqlConn || tipo == BDFireDac;
+}
+
+void DBConn::closeClient()
+{
+    inTransaction_ = false;
+    if (db_.isValid() && db_.isOpen())
+        db_.close();
+}
+
+void DBConn::GetTableNames(QStringList &l) const
+{
+    if (!usesOdbc() || !IsConnected())
+        return;
+    l = db_.tables(QSql::Tables);
+    if (tipo == BDFireDac)
+        l += db_.tables(QSql::Views);
+}
+
+void DBConn::DeConnect()
+{
+    if (usesOdbc())
+        closeClient();
+}
+
+bool DBConn::IsConnected() const
+{
+    return usesOdbc() && db_.isValid() && db_.isOpen();
+}
+
+void DBConn::BeginTransaction()
+{
+    if (!IsConnected() || inTransaction_ || !db_.driver()->hasFeature(QSqlDriver::Transactions))
+        return;
+    if (!db_.transaction())
+        throw EDatabaseError(db_.lastError().text());
+    inTransaction_ = true;
+}
+
+void DBConn::EndTransaction()
+{
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    if (!db_.commit())
+        throw EDatabaseError(db_.lastError().text());
+}
+
+void DBConn::RollbackTransaction()
+{
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    if (!db_.rollback())
+        throw EDatabaseError(db_.lastError().text());
+}

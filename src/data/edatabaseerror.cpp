@@ -1,0 +1,6 @@
+#include "edatabaseerror.h"
+
+EDatabaseError::EDatabaseError(const QString &message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}

@@ -1,0 +1,3 @@
+#include "tdbparameters.h"
+
+TDBParameters ParametrosConexion;
