@@ -1,0 +1,32 @@
+#include "qt_message_sink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString &title,
+                                    const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void QtMessageSink::showError(const QString &text)
+{
+    showBox(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+}
+
+void QtMessageSink::showInformation(const QString &text)
+{
+    showBox(QMessageBox::Information, QStringLiteral("Información"), text, QMessageBox::Ok);
+}
+
+bool QtMessageSink::askConfirmation(const QString &text)
+{
+    return showBox(QMessageBox::Question, QStringLiteral("Confirmación"), text,
+                   QMessageBox::Ok | QMessageBox::No)
+           == QMessageBox::Ok;
+}
