@@ -1,0 +1,171 @@
+#include "dbconn.h"
+#include "odbc_test_environment.h"
+#include "timpquery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fromEnvironment(const char *name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct ToolRun
+{
+    int exitCode;
+    QString output;
+};
+
+// A source tree for the tool: the real db/ folder and a small templates/ folder.
+class DemoSetupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        const QDir root(work.path());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("source/templates/Listado")));
+        ASSERT_TRUE(QFile::link(QDir(fromEnvironment("QM_SOURCE_DIR")).filePath(QStringLiteral("db")),
+                                root.filePath(QStringLiteral("source/db"))));
+        writeTemplate(QStringLiteral("mail.html"), "<html><#cod></html>");
+        writeTemplate(QStringLiteral("Listado/Listado.Cliente.html"), "<#cliente>");
+        demoDir = root.filePath(QStringLiteral("demo"));
+    }
+
+    void writeTemplate(const QString &name, const char *text)
+    {
+        QFile file(QDir(work.path()).filePath(QStringLiteral("source/templates/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    ToolRun runTool(const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(OdbcTestEnvironment::instance().processEnvironment());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QDir(fromEnvironment("QM_BINARY_DIR")).filePath(QStringLiteral("tools/qm-demo-setup")),
+                      arguments);
+        if (!process.waitForFinished(120000))
+            return {-1, process.errorString()};
+        return {process.exitCode(), QString::fromUtf8(process.readAll())};
+    }
+
+    ToolRun runDemoSetup()
+    {
+        return runTool({QStringLiteral("--dir"), demoDir, QStringLiteral("--source"),
+                        QDir(work.path()).filePath(QStringLiteral("source"))});
+    }
+
+    QString demoFile(const QString &name) const { return QDir(demoDir).filePath(name); }
+
+    int countRows(const QString &databaseFile, const QString &table)
+    {
+        static int serial = 0;
+        const QString alias = QStringLiteral("qm_demo_check_%1").arg(++serial);
+        OdbcTestEnvironment::instance().addSqliteDataSource(alias, databaseFile);
+        TDBParameters parameters;
+        parameters.Alias = alias;
+        DBConn db;
+        if (!db.Connect(parameters, alias))
+            return -1;
+        TImpQuery query(&db);
+        query.SQL << QStringLiteral("select count(*) from ") + table;
+        query.setActive(true);
+        return query.Fields(0).AsInteger();
+    }
+
+    QTemporaryDir work;
+    QString demoDir;
+};
+
+TEST_F(DemoSetupTest, WritesASelfContainedInstallation)
+{
+    const ToolRun run = runDemoSetup();
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+
+    const QString data = demoFile(QStringLiteral("data"));
+    EXPECT_EQ(readFile(demoFile(QStringLiteral("odbc.ini"))),
+              QStringLiteral("[COTI]\nDriver=SQLite3\nDatabase=%1/coti.db\nTimeout=5000\n\n"
+                             "[DUA]\nDriver=SQLite3\nDatabase=%1/dua.db\nTimeout=5000\n\n"
+                             "[ADUANA]\nDriver=SQLite3\nDatabase=%1/aduana.db\nTimeout=5000\n\n")
+                  .arg(data));
+    EXPECT_EQ(readFile(demoFile(QStringLiteral("settings/system/DUA.ini"))),
+              QStringLiteral("[COTIZACION]\nhtml=%1\n").arg(demoFile(QStringLiteral("templates"))));
+    EXPECT_EQ(readFile(demoFile(QStringLiteral("demo.env"))),
+              QStringLiteral("export ODBCINI='%1'\nexport QUORVANTA_ROOT='%2'\n")
+                  .arg(demoFile(QStringLiteral("odbc.ini")), demoFile(QStringLiteral("settings"))));
+    EXPECT_EQ(readFile(demoFile(QStringLiteral("templates/mail.html"))),
+              QStringLiteral("<html><#cod></html>"));
+    EXPECT_EQ(readFile(demoFile(QStringLiteral("templates/Listado/Listado.Cliente.html"))),
+              QStringLiteral("<#cliente>"));
+
+    // CONTAB shares the DUA data source, so the accounting tables are in dua.db.
+    const struct
+    {
+        const char *file;
+        const char *table;
+        int rows;
+    } contents[] = {
+        {"coti.db", "COTI0001", 14},  {"coti.db", "COTI0006", 5},
+        {"dua.db", "D0000012", 14},   {"dua.db", "C0000018a", 5},
+        {"aduana.db", "DUA00002", 10}, {"aduana.db", "DUA00027", 12},
+    };
+    for (const auto &c : contents)
+        EXPECT_EQ(countRows(QDir(data).filePath(QString::fromUtf8(c.file)), QString::fromUtf8(c.table)),
+                  c.rows)
+            << c.file << " " << c.table;
+}
+
+TEST_F(DemoSetupTest, SecondRunReusesTheInstallationUnchanged)
+{
+    ASSERT_EQ(runDemoSetup().exitCode, 0);
+    const QStringList files{QStringLiteral("odbc.ini"), QStringLiteral("demo.env"),
+                            QStringLiteral("settings/system/DUA.ini"), QStringLiteral("data/coti.db"),
+                            QStringLiteral("data/dua.db"), QStringLiteral("data/aduana.db")};
+    QMap<QString, QPair<QByteArray, QDateTime>> before;
+    for (const QString &name : files)
+        before.insert(name, {readFile(demoFile(name)).toUtf8(), QFileInfo(demoFile(name)).lastModified()});
+
+    const ToolRun again = runDemoSetup();
+    ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+    EXPECT_TRUE(again.output.contains(QStringLiteral("nothing changed"))) << again.output.toStdString();
+    for (const QString &name : files) {
+        EXPECT_EQ(readFile(demoFile(name)).toUtf8(), before.value(name).first) << name.toStdString();
+        EXPECT_EQ(QFileInfo(demoFile(name)).lastModified(), before.value(name).second)
+            << name.toStdString();
+    }
+}
+
+TEST_F(DemoSetupTest, FailureExitsNonZeroAndLeavesNoEnvironmentFile)
+{
+    const ToolRun noDb = runTool({QStringLiteral("--dir"), demoDir, QStringLiteral("--source"),
+                                  QDir(work.path()).filePath(QStringLiteral("nowhere"))});
+    EXPECT_EQ(noDb.exitCode, 1);
+    EXPECT_TRUE(noDb.output.contains(QStringLiteral("cannot read"))) << noDb.output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(demoFile(QStringLiteral("demo.env"))));
+
+    const ToolRun noDir = runTool({});
+    EXPECT_NE(noDir.exitCode, 0);
+    EXPECT_TRUE(noDir.output.contains(QStringLiteral("--dir"))) << noDir.output.toStdString();
+
+    // The failed attempt does not stand in the way of a complete one.
+    EXPECT_EQ(runDemoSetup().exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(demoFile(QStringLiteral("demo.env"))));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "demo_installation.h"
+
+#include "database_setup.h"
+#include "setup_error.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct DemoDatabase
+{
+    const char *alias;
+    const char *database;
+};
+
+// CONTAB is not a data source of its own: its tables go into the DUA database.
+constexpr DemoDatabase demoDatabases[] = {
+    {"COTI", "coti"}, {"DUA", "dua"}, {"DUA", "contab"}, {"ADUANA", "aduana"}};
+constexpr const char *dataSources[] = {"COTI", "DUA", "ADUANA"};
+
+void makePath(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw SetupError(QStringLiteral("cannot create the folder %1").arg(path));
+}
+
+void writeTextFile(const QString &path, const QString &text)
+{
+    makePath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
+        file.write(text.toUtf8()) < 0 || !file.flush())
+        throw SetupError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+QString shellQuoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+}  // namespace
+
+DemoInstallation::DemoInstallation(const QString &directory, QString sourceDir)
+    : dir_(QDir(directory).absolutePath()), sourceDir_(std::move(sourceDir))
+{
+}
+
+bool DemoInstallation::create()
+{
+    messages_.clear();
+    if (QFileInfo::exists(envFilePath()))
+        return false;
+    writeOdbcIni();
+    writeSystemSettings();
+    copyTemplates();
+    loadDatabases();
+    writeEnvFile();
+    return true;
+}
+
+QString DemoInstallation::odbcIniPath() const
+{
+    return dir_.filePath(QStringLiteral("odbc.ini"));
+}
+
+QString DemoInstallation::settingsRoot() const
+{
+    return dir_.filePath(QStringLiteral("settings"));
+}
+
+QString DemoInstallation::templatesPath() const
+{
+    return dir_.filePath(QStringLiteral("templates"));
+}
+
+QString DemoInstallation::envFilePath() const
+{
+    return dir_.filePath(QStringLiteral("demo.env"));
+}
+
+QString DemoInstallation::databaseFile(const QString &alias) const
+{
+    return dir_.filePath(QStringLiteral("data/%1.db").arg(alias.toLower()));
+}
+
+void DemoInstallation::writeOdbcIni() const
+{
+    makePath(dir_.filePath(QStringLiteral("data")));
+    QString text;
+    for (const char *alias : dataSources)
+        text += QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=5000\n\n")
+                    .arg(QLatin1String(alias), databaseFile(QLatin1String(alias)));
+    writeTextFile(odbcIniPath(), text);
+}
+
+void DemoInstallation::writeSystemSettings() const
+{
+    writeTextFile(QDir(settingsRoot()).filePath(QStringLiteral("system/DUA.ini")),
+                  QStringLiteral("[COTIZACION]\nhtml=%1\n").arg(templatesPath()));
+}
+
+void DemoInstallation::copyTemplates() const
+{
+    const QDir target(templatesPath());
+    if (target.exists())
+        return;
+    makePath(target.path());
+    const QDir source(QDir(sourceDir_).filePath(QStringLiteral("templates")));
+    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = target.filePath(source.relativeFilePath(file));
+        makePath(QFileInfo(copy).absolutePath());
+        if (!QFile::copy(file, copy))
+            throw SetupError(QStringLiteral("cannot copy %1 to %2").arg(file, copy));
+    }
+}
+
+void DemoInstallation::loadDatabases()
+{
+    qputenv("ODBCINI", QFile::encodeName(odbcIniPath()));
+    qputenv("QUORVANTA_ROOT", QFile::encodeName(settingsRoot()));
+    for (const DemoDatabase &entry : demoDatabases) {
+        const QString alias = QLatin1String(entry.alias);
+        const QString database = QLatin1String(entry.database);
+        const SetupReport report = DatabaseSetup::runOnAlias(alias, database, true, sourceDir_);
+        messages_ << QStringLiteral("%1 (%2): %3").arg(alias, database, report.summary());
+    }
+}
+
+void DemoInstallation::writeEnvFile() const
+{
+    writeTextFile(envFilePath(), QStringLiteral("export ODBCINI=%1\nexport QUORVANTA_ROOT=%2\n")
+                                     .arg(shellQuoted(odbcIniPath()),
+                                          shellQuoted(settingsRoot())));
+}

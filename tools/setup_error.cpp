@@ -1,0 +1,6 @@
+#include "setup_error.h"
+
+SetupError::SetupError(const QString &message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}
