@@ -24,10 +24,10 @@ QTreeWidgetItem *rowOf(const ListItem &item, int index, bool checkable, const QL
     auto *row = new QTreeWidgetItem(QStringList{item.text} + item.subItems);
     row->setData(0, Qt::UserRole, item.data);
     row->setData(0, kItemIndexRole, index);
-    if (checkable) {
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    // Tree rows are user-checkable by default; only a checkable list gets tick boxes.
+    row->setFlags(row->flags().setFlag(Qt::ItemIsUserCheckable, checkable));
+    if (checkable)
         row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
-    }
     if (item.imageIndex >= 0 && item.imageIndex < icons.size())
         row->setIcon(0, icons.at(item.imageIndex));
     return row;
@@ -90,7 +90,7 @@ void ItemListView::readChoices(const QTreeWidget *tree, ItemList &list)
         ListItem *item = itemOfRow(row, list);
         if (item == nullptr)
             continue;
-        if (row->flags().testFlag(Qt::ItemIsUserCheckable))
+        if (row->data(0, Qt::CheckStateRole).isValid())
             item->checked = row->checkState(0) == Qt::Checked;
         item->selected = row->isSelected();
     }

@@ -1,0 +1,85 @@
+#include "mensajes.h"
+#include "qt_message_sink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// What a message box showed before the test pressed one of its buttons.
+struct BoxSeen
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Waits for the modal message box to open, notes what it shows and presses the button.
+void pressWhenShown(QMessageBox::StandardButton button, BoxSeen &seen)
+{
+    QTimer::singleShot(10, [button, &seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            pressWhenShown(button, seen);
+            return;
+        }
+        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
+        box->button(button)->click();
+    });
+}
+
+struct BoxCase
+{
+    const char *name;
+    std::function<bool(const QString &)> show;  // through the message seam
+    QMessageBox::StandardButton press;
+    bool expectedAnswer;
+    QMessageBox::Icon expectedIcon;
+    QMessageBox::StandardButtons expectedButtons;
+};
+
+const BoxCase kBoxCases[] = {
+    {"error", [](const QString &t) { mensaje_error(t); return false; }, QMessageBox::Ok, false,
+     QMessageBox::Critical, QMessageBox::Ok},
+    {"information", [](const QString &t) { mensaje_informacion(t); return false; }, QMessageBox::Ok,
+     false, QMessageBox::Information, QMessageBox::Ok},
+    {"confirm_ok", confirmo, QMessageBox::Ok, true, QMessageBox::Question,
+     QMessageBox::Ok | QMessageBox::No},
+    {"confirm_no", confirmo, QMessageBox::No, false, QMessageBox::Question,
+     QMessageBox::Ok | QMessageBox::No},
+};
+
+class QtMessageSinkTest : public testing::TestWithParam<BoxCase>
+{
+protected:
+    void SetUp() override { previous_ = set_message_sink(&sink_); }
+    void TearDown() override { set_message_sink(previous_); }
+
+private:
+    QtMessageSink sink_;
+    MessageSink *previous_ = nullptr;
+};
+
+TEST_P(QtMessageSinkTest, ShowsAModalBoxAndReturnsTheAnswer)
+{
+    const BoxCase &c = GetParam();
+    BoxSeen seen;
+    pressWhenShown(c.press, seen);
+    EXPECT_EQ(c.show(QStringLiteral("¿Texto?")), c.expectedAnswer);
+    EXPECT_EQ(seen.text, QStringLiteral("¿Texto?"));
+    EXPECT_EQ(seen.icon, c.expectedIcon);
+    EXPECT_EQ(seen.buttons, c.expectedButtons);
+    EXPECT_FALSE(seen.title.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtMessageSinkTest, testing::ValuesIn(kBoxCases),
+                         [](const testing::TestParamInfo<BoxCase> &info) { return info.param.name; });
+
+} // namespace
