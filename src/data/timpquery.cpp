@@ -23,6 +23,12 @@ constexpr int kMaxReservationAttempts = 1000;
 const QString kLineBreak = QStringLiteral("\r\n");
 const QString kSavepoint = QStringLiteral("qm_tolerated_statement");
 
+// Table names are not case sensitive in SQL, so one spelling keys their versions.
+QString versionKey(const QString &table)
+{
+    return table.toUpper();
+}
+
 QString currentVersionStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
@@ -415,7 +421,7 @@ bool TImpQuery::Datos_Vigentes(const QString &tabla)
         return false;
     Close();
     SQL = QStringList{QStringLiteral("select vigencia from TABLESUPDATE"),
-                      QStringLiteral("where tabla=") + StrQuoted(tabla)};
+                      QStringLiteral("where tabla=") + StrQuoted(versionKey(tabla))};
     QString version;
     if (d->executeTolerated(SQL.join(kLineBreak)).isValid()) {
         runLinesTolerated({QStringLiteral("create table TABLESUPDATE (tabla varchar(100), "
@@ -443,10 +449,10 @@ void TImpQuery::Seteo_Vigencia(const QString &tabla, const QString &Vigencia)
     if (!d->validarUpdate || tabla.toUpper() == QLatin1StringView("TABLESUPDATE"))
         return;
     const QString version = stampOrNow(Vigencia);
-    runLinesTolerated(
-        {QStringLiteral("insert into TABLESUPDATE (tabla) values (%1)").arg(StrQuoted(tabla))});
+    const QString key = StrQuoted(versionKey(tabla));
+    runLinesTolerated({QStringLiteral("insert into TABLESUPDATE (tabla) values (%1)").arg(key)});
     runLines({QStringLiteral("update TABLESUPDATE set vigencia=") + StrQuoted(version),
-              QStringLiteral("where tabla=") + StrQuoted(tabla)});
+              QStringLiteral("where tabla=") + key});
 }
 
 QString TImpQuery::StatementTable(const QStringList &lines)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dbconn.h"
+#include "timpquery.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+enum class Engine { SQLite, PostgreSQL };
+
+// A fresh, connected database of one engine per test.
+class EngineTest : public ::testing::TestWithParam<Engine>
+{
+protected:
+    void SetUp() override;
+
+    bool isPostgres() const { return GetParam() == Engine::PostgreSQL; }
+    // Runs each statement through a query of its own; raises on failure.
+    void run(const QStringList &statements);
+    int countRows(const QString &fromAndWhere);
+    std::unique_ptr<TImpQuery> query() { return std::make_unique<TImpQuery>(&db, true); }
+
+    QString alias;
+    TDBParameters parameters;
+    DBConn db;
+};
+
+// A data source name not used before in this process.
+QString uniqueAlias(const QString &prefix);
+std::string engineName(const ::testing::TestParamInfo<Engine> &info);
+
+#define QM_INSTANTIATE_FOR_ENGINES(suite)                                                         \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite,                                                      \
+                             ::testing::Values(Engine::SQLite, Engine::PostgreSQL), engineName)
