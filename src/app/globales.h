@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class DBConn;
+
+// The program's shared objects. The start-up form Tt creates them and keeps them until the
+// program ends; every window reads them.
+extern DBConn *DbCoti;    // quotations, quotation logs, security
+extern DBConn *DbDua;     // customs declarations of the office's main system
+extern DBConn *DbContab;  // accounting
+extern DBConn *DbAduana;  // customs reference data
+
+// Folder of the HTML templates ("mail.html" and the quotation templates).
+extern QString dir_html;

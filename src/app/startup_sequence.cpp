@@ -1,0 +1,55 @@
+#include "startup_sequence.h"
+
+#include "mensajes.h"
+#include "qt_message_sink.h"
+#include "tfrm_inicio.h"
+#include "tprincipal.h"
+#include "tt.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <utility>
+
+StartupSequence::StartupSequence(QStringList arguments)
+    : arguments_(std::move(arguments))
+{
+}
+
+StartupSequence::~StartupSequence()
+{
+    set_message_sink(nullptr);
+}
+
+int StartupSequence::run()
+{
+    const bool unattended = quitAfterStartup();
+    if (!unattended)
+        installMessageBoxes();
+
+    mainWindow_ = std::make_unique<Tprincipal>();
+    auto splash = std::make_unique<TfrmInicio>();
+    splash->show();
+    splash->repaint();
+
+    startupForm_ = std::make_unique<Tt>(arguments_);
+    if (!startupForm_->FormCreate())
+        return 1;
+    splash.reset();
+
+    mainWindow_->show();
+    if (unattended)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
+}
+
+bool StartupSequence::quitAfterStartup()
+{
+    return qEnvironmentVariableIntValue("QM_QUIT_AFTER_STARTUP") == 1;
+}
+
+void StartupSequence::installMessageBoxes()
+{
+    messageBoxes_ = std::make_unique<QtMessageSink>();
+    set_message_sink(messageBoxes_.get());
+}

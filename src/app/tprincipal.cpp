@@ -1,0 +1,167 @@
+#include "tprincipal.h"
+
+#include "program_info.h"
+#include "window_placement.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <initializer_list>
+
+namespace {
+
+struct BotonBarra
+{
+    const char *nombre;  // nullptr: a separator
+    const char *titulo;
+    const char *icono;
+};
+
+const BotonBarra botones_barra[] = {
+    {"btnGeneral", "General", ":/imagenes/general.png"},
+    {"btnParticular", "Particular", ":/imagenes/particular.png"},
+    {nullptr, nullptr, nullptr},
+    {"btnEnviarGeneral", "Enviar General", ":/imagenes/enviar_general.png"},
+    {"btnEnviarParticular", "Enviar Particular", ":/imagenes/enviar_particular.png"},
+    {nullptr, nullptr, nullptr},
+    {"btnListado", "Listado", ":/imagenes/listado.png"},
+};
+
+struct ItemMenu
+{
+    const char *nombre;
+    const char *titulo;  // nullptr: a separator
+    QKeyCombination atajo = {};
+};
+
+struct Menu
+{
+    const char *titulo;
+    std::initializer_list<ItemMenu> items;
+};
+
+const Menu menus_principales[] = {
+    {"Archivo",
+     {{"Codigos1", "No Aceptacion"},
+      {"N1", nullptr},
+      {"Configuracin1", "Configuración", Qt::Key_F4}}},
+    {"Cotización General",
+     {{"Nueva1", "Nueva"},
+      {"Modificar1", "Modificar"},
+      {"Eliminar1", "Eliminar"},
+      {"Enviar1", "Enviar"},
+      {"VerAcepadas1", "Ver Acepadas"},
+      {"VerRechazadas1", "Ver Rechazadas"},
+      {"Prorrogar1", "Prorrogar"},
+      {"ImprimirRTF1", "Reporte"},
+      {"ModificarAceptadas2", "Modificar Aceptadas"}}},
+    {"Cotización Particular",
+     {{"Nueva2", "Nueva"},
+      {"Modificacion1", "Modificar"},
+      {"Enviar2", "Enviar"},
+      {"Eliminar2", "Eliminar"},
+      {"Prorrogar2", "Prorrogar"},
+      {"VerAceptadas1", "Ver Aceptadas"},
+      {"VerRechazadas2", "Ver Rechazadas"},
+      {"ReporteWord1", "Reporte Word"},
+      {"ModificarAceptadas1", "Modificar Aceptadas"}}},
+    {"Listados",
+     {{"Listar1", "Listar"},
+      {"MostrarCotizPorCliente1", "Mostrar Cotiz. Por Cliente"}}},
+};
+
+void agrego_item(QMenu *menu, const ItemMenu &item)
+{
+    QAction *accion = item.titulo ? menu->addAction(QString::fromUtf8(item.titulo))
+                                   : menu->addSeparator();
+    accion->setObjectName(QLatin1String(item.nombre));
+    if (item.atajo != QKeyCombination())
+        accion->setShortcut(item.atajo);
+}
+
+QToolButton *creo_boton(QToolBar *barra, const BotonBarra &boton)
+{
+    auto *control = new QToolButton(barra);
+    control->setObjectName(QLatin1String(boton.nombre));
+    control->setText(QString::fromUtf8(boton.titulo));
+    control->setIcon(QIcon(QLatin1String(boton.icono)));
+    control->setIconSize(QSize(32, 32));
+    control->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    control->setFixedSize(84, 52);
+    return control;
+}
+
+}  // namespace
+
+Tprincipal::Tprincipal(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("principal"));
+    setWindowTitle(QStringLiteral("Cotizaciones"));
+    creo_barra_herramientas();
+    creo_menu_principal();
+    creo_barra_estado();
+    resize(800, 560);
+    centro_en_pantalla(this);
+    FormCreate();
+}
+
+bool Tprincipal::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void Tprincipal::FormCreate()
+{
+    primera_activacion = true;
+}
+
+void Tprincipal::FormActivate()
+{
+    if (primera_activacion) {
+        primera_activacion = false;
+        emit primeraActivacion();
+    }
+    panel_version->setText(QStringLiteral("Versión: ") + ProgramInfo::version());
+}
+
+void Tprincipal::creo_barra_herramientas()
+{
+    auto *barra = addToolBar(QString());
+    barra->setObjectName(QStringLiteral("ToolBar1"));
+    barra->setMovable(false);
+    barra->setIconSize(QSize(32, 32));
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const BotonBarra &boton : botones_barra) {
+        if (boton.nombre)
+            barra->addWidget(creo_boton(barra, boton));
+        else
+            barra->addSeparator();
+    }
+}
+
+void Tprincipal::creo_menu_principal()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    for (const Menu &menu : menus_principales) {
+        QMenu *control = menuBar()->addMenu(QString::fromUtf8(menu.titulo));
+        for (const ItemMenu &item : menu.items)
+            agrego_item(control, item);
+    }
+}
+
+void Tprincipal::creo_barra_estado()
+{
+    statusBar()->setObjectName(QStringLiteral("status"));
+    panel_version = new QLabel(statusBar());
+    panel_version->setFixedWidth(150);
+    statusBar()->addWidget(panel_version);
+}

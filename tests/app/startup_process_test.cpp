@@ -1,0 +1,96 @@
+#include "odbc_test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString log;
+};
+
+// Runs the program unattended (messages to the log, quits once its event loop turns).
+ProgramRun runProgram(const QStringList &arguments)
+{
+    QProcessEnvironment environment = OdbcTestEnvironment::instance().processEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QM_QUIT_AFTER_STARTUP"), QStringLiteral("1"));
+
+    QTemporaryDir workingDirectory;
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(workingDirectory.path());
+    program.start(qEnvironmentVariable("QM_BINARY_DIR") + QStringLiteral("/src/app/cotizaciones"),
+                  arguments);
+    EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+QString writeAliasFile(const QTemporaryDir &dir, const QString &content)
+{
+    const QString path = dir.filePath(QStringLiteral("Alias.ini"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content.toUtf8());
+    return path;
+}
+
+// The connections are opened in order; the first that fails is reported alone and ends the
+// program with exit code 1. Each step registers one more data source before the run.
+struct ConnectionStep
+{
+    const char *dataSourceAdded;  // nullptr: none
+    QStringList arguments;
+    QString message;  // empty: the start-up succeeds
+};
+
+const ConnectionStep connectionSteps[] = {
+    {nullptr, {}, "No se pudo conectar a Base de Datos COTI - Alias: COTI"},
+    {"COTI", {}, "No se pudo conectar a Base de Datos DUA - Alias: DUA"},
+    {"DUA", {"/ALIAS_CONTAB=CONTAB"}, "No se pudo conectar a Base de Datos CONTAB - Alias: CONTAB"},
+    {nullptr, {}, "No se pudo conectar a Base de Datos ADUANA - Alias: ADUANA"},
+    {"ADUANA", {}, {}},
+};
+
+TEST(StartupProcess, ReportsTheFirstDatabaseThatCannotBeOpened)
+{
+    for (const ConnectionStep &step : connectionSteps) {
+        if (step.dataSourceAdded)
+            OdbcTestEnvironment::instance().addSqliteDataSource(step.dataSourceAdded);
+        SCOPED_TRACE(step.message.isEmpty() ? "all four open" : step.message.toStdString());
+
+        const ProgramRun run = runProgram(step.arguments);
+
+        EXPECT_EQ(run.exitCode, step.message.isEmpty() ? 0 : 1) << run.log.toStdString();
+        EXPECT_EQ(run.log.count(QStringLiteral("No se pudo conectar")),
+                  step.message.isEmpty() ? 0 : 1)
+            << run.log.toStdString();
+        if (!step.message.isEmpty()) {
+            EXPECT_TRUE(run.log.contains(step.message + QLatin1Char('\n')))
+                << run.log.toStdString();
+        }
+    }
+}
+
+TEST(StartupProcess, AnIniFileWithoutCotiStopsWithAnEmptyAlias)
+{
+    OdbcTestEnvironment::instance().addSqliteDataSource(QStringLiteral("LINEA"));
+    QTemporaryDir dir;
+    const QString iniFile = writeAliasFile(dir, QStringLiteral("[ALIAS]\nDUA=DUA\n"));
+
+    const ProgramRun run =
+        runProgram({QStringLiteral("/ALIAS_COTI=LINEA"), QStringLiteral("/INIFILE=") + iniFile});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.log.contains(QStringLiteral("No se pudo conectar a Base de Datos COTI - Alias: \n")))
+        << run.log.toStdString();
+}
+
+}  // namespace
