@@ -115,11 +115,13 @@ QString leo_ini(const QString &archivo, const QString &seccion, const QString &c
 QString leo_config(const QString &archivo, const QString &seccion, const QString &clave)
 {
     const QString keyPath = configKeyPath(archivo, seccion);
-    if (!Registry::valueExists(kUser, keyPath, clave))
+    if (Registry::valueExists(kUser, keyPath, clave)) {
+        const QString cached = Registry::readString(kUser, keyPath, clave);
+        if (!cached.isEmpty())
+            return cached;
+    } else {
         Registry::writeString(kUser, keyPath, clave, QString());
-    const QString cached = Registry::readString(kUser, keyPath, clave);
-    if (!cached.isEmpty())
-        return cached;
+    }
     const QString fromFile = leo_ini(archivo, seccion, clave);
     if (!fromFile.isEmpty())
         Registry::writeString(kUser, keyPath, clave, fromFile);

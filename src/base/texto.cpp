@@ -1,6 +1,5 @@
 #include "texto.h"
 
-
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
