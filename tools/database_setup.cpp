@@ -46,7 +46,8 @@ SetupReport DatabaseSetup::runOnAlias(const QString &alias, const QString &datab
     parameters.Alias = alias;
     DBConn db;
     if (!db.Connect(parameters, QStringLiteral("QM_SETUP_%1_%2").arg(alias, database)))
-        throw SetupError(QStringLiteral("cannot connect to the data source %1").arg(alias));
+        throw SetupError(QStringLiteral("cannot connect to the data source %1: %2")
+                             .arg(alias, db.lastError()));
     return DatabaseSetup(db, sourceDir).run(database, withDemo);
 }
 

@@ -2,48 +2,34 @@
 
 #include "database_setup.h"
 #include "setup_error.h"
+#include "tool_command_line.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    ToolCommandLine commandLine(
+        QStringLiteral("qm-dbsetup"),
         QStringLiteral("Creates the missing tables of one database on an ODBC data source and, "
-                       "with --demo, loads the demo rows into its empty tables."));
-    parser.addHelpOption();
-    const QCommandLineOption alias(QStringLiteral("alias"),
-                                   QStringLiteral("ODBC data source name."),
-                                   QStringLiteral("ALIAS"));
-    const QCommandLineOption database(
-        QStringLiteral("database"),
-        QStringLiteral("Database: %1.").arg(DatabaseSetup::databaseNames().join(QLatin1Char('|'))),
-        QStringLiteral("DATABASE"));
-    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Load the demo rows."));
-    const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("Source tree holding db/."),
-                                    QStringLiteral("REPO_DIR"),
-                                    QStringLiteral(QM_DEFAULT_SOURCE_DIR));
-    parser.addOptions({alias, database, demo, source});
-    parser.process(app);
-
-    QTextStream err(stderr);
-    if (!parser.isSet(alias) || !parser.isSet(database)) {
-        err << "qm-dbsetup: --alias and --database are required\n" << parser.helpText();
+                       "with --demo, loads the demo rows into its empty tables."),
+        {{QStringLiteral("alias"), QStringLiteral("ODBC data source name."), QStringLiteral("ALIAS")},
+         {QStringLiteral("database"),
+          QStringLiteral("Database: %1.").arg(DatabaseSetup::databaseNames().join(QLatin1Char('|'))),
+          QStringLiteral("DATABASE")},
+         {QStringLiteral("demo"), QStringLiteral("Load the demo rows.")}});
+    if (!commandLine.parse(app, {QStringLiteral("alias"), QStringLiteral("database")}))
         return 2;
-    }
+
+    const QString alias = commandLine.value(QStringLiteral("alias"));
+    const QString database = commandLine.value(QStringLiteral("database"));
     try {
-        const SetupReport report =
-            DatabaseSetup::runOnAlias(parser.value(alias), parser.value(database),
-                                      parser.isSet(demo), parser.value(source));
-        QTextStream(stdout) << parser.value(alias) << " (" << parser.value(database)
-                            << "): " << report.summary() << '\n';
+        const SetupReport report = DatabaseSetup::runOnAlias(
+            alias, database, commandLine.isSet(QStringLiteral("demo")), commandLine.sourceDir());
+        QTextStream(stdout) << alias << " (" << database << "): " << report.summary() << '\n';
     } catch (const SetupError &error) {
-        err << "qm-dbsetup: " << error.message() << '\n';
-        return 1;
+        return commandLine.fail(error.message());
     }
     return 0;
 }

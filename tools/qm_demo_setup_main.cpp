@@ -3,43 +3,32 @@
 
 #include "demo_installation.h"
 #include "setup_error.h"
+#include "tool_command_line.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    ToolCommandLine commandLine(
+        QStringLiteral("qm-demo-setup"),
         QStringLiteral("Makes a demo installation in DIR and writes DIR/demo.env; a complete "
-                       "installation is reused unchanged."));
-    parser.addHelpOption();
-    const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("Installation folder."),
-                                 QStringLiteral("DIR"));
-    const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("Source tree holding db/ and templates/."),
-                                    QStringLiteral("REPO_DIR"),
-                                    QStringLiteral(QM_DEFAULT_SOURCE_DIR));
-    parser.addOptions({dir, source});
-    parser.process(app);
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (!parser.isSet(dir)) {
-        err << "qm-demo-setup: --dir is required\n" << parser.helpText();
+                       "installation is reused unchanged."),
+        {{QStringLiteral("dir"), QStringLiteral("Installation folder."), QStringLiteral("DIR")}});
+    if (!commandLine.parse(app, {QStringLiteral("dir")}))
         return 2;
-    }
-    DemoInstallation installation(parser.value(dir), parser.value(source));
+
+    const QString dir = commandLine.value(QStringLiteral("dir"));
+    DemoInstallation installation(dir, commandLine.sourceDir());
+    QTextStream out(stdout);
     try {
         if (!installation.create()) {
-            out << "Demo installation " << parser.value(dir) << " exists; nothing changed.\n";
+            out << "Demo installation " << dir << " exists; nothing changed.\n";
             return 0;
         }
     } catch (const SetupError &error) {
-        err << "qm-demo-setup: " << error.message() << '\n';
-        return 1;
+        return commandLine.fail(error.message());
     }
     for (const QString &line : installation.messages())
         out << line << '\n';

@@ -1,0 +1,48 @@
+#include "tool_command_line.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+const QString sourceOption = QStringLiteral("source");
+
+}  // namespace
+
+ToolCommandLine::ToolCommandLine(QString toolName, const QString &description,
+                                 const QList<QCommandLineOption> &options)
+    : toolName_(std::move(toolName))
+{
+    parser_.setApplicationDescription(description);
+    parser_.addHelpOption();
+    parser_.addOptions(options);
+    parser_.addOption(QCommandLineOption(sourceOption,
+                                         QStringLiteral("Source tree holding db/ and templates/."),
+                                         QStringLiteral("REPO_DIR"),
+                                         QStringLiteral(QM_DEFAULT_SOURCE_DIR)));
+}
+
+bool ToolCommandLine::parse(const QCoreApplication &app, const QStringList &required)
+{
+    parser_.process(app);
+    QStringList missing;
+    for (const QString &name : required)
+        if (!parser_.isSet(name))
+            missing << QStringLiteral("--") + name;
+    if (missing.isEmpty())
+        return true;
+    QTextStream(stderr) << toolName_ << ": missing " << missing.join(QStringLiteral(", ")) << '\n'
+                        << parser_.helpText();
+    return false;
+}
+
+QString ToolCommandLine::sourceDir() const
+{
+    return parser_.value(sourceOption);
+}
+
+int ToolCommandLine::fail(const QString &message) const
+{
+    QTextStream(stderr) << toolName_ << ": " << message << '\n';
+    return 1;
+}
