@@ -65,7 +65,9 @@ void BM_StartupToEventLoop(benchmark::State &state)
         program.setProcessEnvironment(environment);
         program.start(binaryDir + QStringLiteral("/src/app/cotizaciones"), QStringList());
         if (!program.waitForFinished(30000) || program.exitCode() != 0) {
-            state.SkipWithError(program.readAllStandardError().constData());
+            const QByteArray why = program.errorString().toUtf8() + '\n'
+                                   + program.readAllStandardError();
+            state.SkipWithError(why.constData());
             return;
         }
     }

@@ -140,6 +140,9 @@ void Tprincipal::creo_barra_herramientas()
     barra->setMovable(false);
     barra->setIconSize(QSize(32, 32));
     barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QFont letra_pequena = barra->font();  // the longest caption fits the 84-pixel buttons
+    letra_pequena.setPointSize(7);
+    barra->setFont(letra_pequena);
     for (const BotonBarra &boton : botones_barra) {
         if (boton.nombre)
             barra->addWidget(creo_boton(barra, boton));
