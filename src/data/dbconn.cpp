@@ -154,18 +154,19 @@ void DBConn::BeginTransaction()
 
 void DBConn::EndTransaction()
 {
-    if (!inTransaction_)
-        return;
-    inTransaction_ = false;
-    if (!db_.commit())
-        throw EDatabaseError(db_.lastError().text());
+    finishTransaction(true);
 }
 
 void DBConn::RollbackTransaction()
 {
+    finishTransaction(false);
+}
+
+void DBConn::finishTransaction(bool commit)
+{
     if (!inTransaction_)
         return;
     inTransaction_ = false;
-    if (!db_.rollback())
+    if (!(commit ? db_.commit() : db_.rollback()))
         throw EDatabaseError(db_.lastError().text());
 }

@@ -55,6 +55,7 @@ private:
     bool openOdbc(const TDBParameters &parameters);
     bool fail(const QString &reason);
     void closeClient();
+    void finishTransaction(bool commit);
 
     QString connectionName_;
     QSqlDatabase db_;

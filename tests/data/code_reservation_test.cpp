@@ -2,8 +2,6 @@
 
 #include "edatabaseerror.h"
 
-#include <QSqlDatabase>
-
 #include <future>
 #include <thread>
 
@@ -17,20 +15,9 @@ using ::testing::HasSubstr;
 class CodeReservation : public EngineTest
 {
 protected:
-    void SetUp() override
+    QStringList setupStatements() const override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        run({QStringLiteral("create table codigos (codigo integer primary key, nombre varchar(20))")});
-    }
-
-    QString nameOf(int codigo)
-    {
-        auto q = query();
-        q->SQL = QStringList{QStringLiteral("select nombre from codigos where codigo = %1").arg(codigo)};
-        q->setActive(true);
-        return q->Eof() ? QStringLiteral("<none>") : q->FieldByName(QStringLiteral("nombre")).AsString();
+        return {QStringLiteral("create table codigos (codigo integer primary key, nombre varchar(20))")};
     }
 };
 
@@ -51,7 +38,7 @@ TEST_P(CodeReservation, AGivenCodeReplacesItsRow)
     auto q = query();
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(q->ProximoCodigo(QStringLiteral("codigos"), 12, QStringLiteral("codigo")), 12);
-        EXPECT_EQ(nameOf(12), QString());
+        EXPECT_EQ(firstValue(QStringLiteral("select nombre from codigos where codigo = 12")), QString());
         EXPECT_EQ(countRows(QStringLiteral("from codigos")), 1);
     }
     EXPECT_EQ(q->ProximoCodigoNombre(QStringLiteral("codigos"), QStringLiteral("codigo"), 30), 30);

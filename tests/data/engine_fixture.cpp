@@ -22,6 +22,7 @@ void EngineTest::SetUp()
         OdbcTestEnvironment::instance().addSqliteDataSource(alias);
     parameters.Alias = alias;
     ASSERT_TRUE(db.Connect(parameters, {})) << db.lastError().toStdString();
+    run(setupStatements());
 }
 
 void EngineTest::run(const QStringList &statements)
@@ -39,4 +40,12 @@ int EngineTest::countRows(const QString &fromAndWhere)
     q.SQL = QStringList{QStringLiteral("select count(*) as n ") + fromAndWhere};
     q.setActive(true);
     return q.FieldByName(QStringLiteral("n")).AsInteger();
+}
+
+QString EngineTest::firstValue(const QString &select)
+{
+    TImpQuery q(&db, true);
+    q.SQL = QStringList{select};
+    q.setActive(true);
+    return q.Eof() ? QStringLiteral("<none>") : q.Fields(0).AsString();
 }

@@ -18,10 +18,15 @@ class EngineTest : public ::testing::TestWithParam<Engine>
 protected:
     void SetUp() override;
 
+    // Statements that prepare the tables of a test suite, run after connecting.
+    virtual QStringList setupStatements() const { return {}; }
+
     bool isPostgres() const { return GetParam() == Engine::PostgreSQL; }
     // Runs each statement through a query of its own; raises on failure.
     void run(const QStringList &statements);
     int countRows(const QString &fromAndWhere);
+    // The first column of the first row of a select; "<none>" when it gives no row.
+    QString firstValue(const QString &select);
     std::unique_ptr<TImpQuery> query() { return std::make_unique<TImpQuery>(&db, true); }
 
     QString alias;

@@ -83,37 +83,34 @@ TEST(SqlText, FloatsHaveSixDecimalsAndAPoint)
         EXPECT_EQ(TImpQuery::FloatToStr(value), QString::fromLatin1(expected));
 }
 
+// Statement lines and the text a helper derives from them.
+struct StatementCase
+{
+    QStringList lines;
+    const char *expected;
+};
+
 TEST(SqlText, CountStatementKeepsTheTextFromFromOnAndDropsTheOrder)
 {
-    struct Case
-    {
-        QStringList lines;
-        const char *expected;
-    };
-    const Case cases[] = {
+    const StatementCase cases[] = {
         {{"select a, b from t where x = 1 order by a"}, "select count(*)  from t where x = 1 "},
         {{"select a", "from t", "Order By a"}, "select count(*)  from t "},
         {{"select a from t"}, "select count(*)  from t"},
     };
-    for (const Case &c : cases)
+    for (const StatementCase &c : cases)
         EXPECT_EQ(TImpQuery::RecordCountStatement(c.lines), QString::fromLatin1(c.expected));
 }
 
 TEST(SqlText, StatementTableIsTheTableAStatementChanges)
 {
-    struct Case
-    {
-        QStringList lines;
-        const char *expected;
-    };
-    const Case cases[] = {
+    const StatementCase cases[] = {
         {{"update  coti0001 set a = 1"}, "COTI0001"},
         {{"delete from", "\tcoti0002 where x = 1"}, "COTI0002"},
         {{"INSERT INTO coti0003 (a) values (1)"}, "COTI0003"},
         {{"select * from coti0001"}, ""},
         {{"  "}, ""},
     };
-    for (const Case &c : cases)
+    for (const StatementCase &c : cases)
         EXPECT_EQ(TImpQuery::StatementTable(c.lines), QString::fromLatin1(c.expected));
 }
 

@@ -18,24 +18,13 @@ using ::testing::HasSubstr;
 class QueryTest : public EngineTest
 {
 protected:
-    void SetUp() override
+    QStringList setupStatements() const override
     {
-        EngineTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        run({QStringLiteral("create table clientes (codigo integer, nombre varchar(30), "
-                            "importe double precision)"),
-             QStringLiteral("insert into clientes values (1, 'Ana', 10.5)"),
-             QStringLiteral("insert into clientes values (2, 'Luis', 20.25)"),
-             QStringLiteral("insert into clientes values (3, 'Marta', 30)")});
-    }
-
-    QString nameOf(int codigo)
-    {
-        auto q = query();
-        q->SQL = QStringList{QStringLiteral("select nombre from clientes where codigo = %1").arg(codigo)};
-        q->setActive(true);
-        return q->FieldByName(QStringLiteral("nombre")).AsString();
+        return {QStringLiteral("create table clientes (codigo integer, nombre varchar(30), "
+                               "importe double precision)"),
+                QStringLiteral("insert into clientes values (1, 'Ana', 10.5)"),
+                QStringLiteral("insert into clientes values (2, 'Luis', 20.25)"),
+                QStringLiteral("insert into clientes values (3, 'Marta', 30)")};
     }
 };
 
@@ -104,7 +93,8 @@ TEST_P(QueryTest, ParametersAreSubstitutedWhenOpeningOnly)
     } catch (const EDatabaseError &) {
         // The marker reaches the engine as it is; PostgreSQL rejects it.
     }
-    EXPECT_EQ(nameOf(2), QStringLiteral("Luis"));
+    EXPECT_EQ(firstValue(QStringLiteral("select nombre from clientes where codigo = 2")),
+              QStringLiteral("Luis"));
 
     q->SQL = QStringList{QStringLiteral("select nombre from clientes"),
                          QStringLiteral("where codigo = :codigo or codigo = :Codigo")};
