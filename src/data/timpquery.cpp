@@ -202,6 +202,7 @@ void TImpQuery::Last()
 void TImpQuery::Close()
 {
     d->query.finish();
+    d->fields.reset({});
     d->open = false;
     d->eof = true;
 }

@@ -59,11 +59,15 @@ TEST_P(QueryTest, MissingColumnRaisesNamingIt)
     auto q = query();
     q->SQL = QStringList{QStringLiteral("select codigo from clientes")};
     q->setActive(true);
-    try {
-        q->FieldByName(QStringLiteral("apellido"));
-        FAIL() << "no error raised";
-    } catch (const EDatabaseError &error) {
-        EXPECT_THAT(error.message().toStdString(), HasSubstr("apellido"));
+    for (const char *name : {"apellido", "codigo"}) {
+        SCOPED_TRACE(name);
+        try {
+            q->FieldByName(QString::fromLatin1(name));
+            FAIL() << "no error raised";
+        } catch (const EDatabaseError &error) {
+            EXPECT_THAT(error.message().toStdString(), HasSubstr(name));
+        }
+        q->setActive(false);
     }
 }
 
