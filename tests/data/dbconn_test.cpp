@@ -175,11 +175,15 @@ TEST_P(DBConnEngine, ListsItsTables)
     EXPECT_TRUE(tables.contains(QStringLiteral("clientes"), Qt::CaseInsensitive)) << tables.join(',').toStdString();
 }
 
-// Credentials are connection-string values: separators inside them must not add attributes.
-TEST_P(DBConnEngine, SeparatorsInThePasswordDoNotChangeTheDatabase)
+QM_INSTANTIATE_FOR_ENGINES(DBConnEngine);
+
+class DBConnServer : public EngineTest
 {
-    if (!isPostgres())
-        GTEST_SKIP() << "the SQLite driver has no server database to switch to";
+};
+
+// Credentials are connection-string values: separators inside them must not add attributes.
+TEST_P(DBConnServer, SeparatorsInThePasswordDoNotChangeTheDatabase)
+{
     const auto currentDatabase = [](DBConn &conn) {
         TImpQuery q(&conn, true);
         q.SQL = QStringList{QStringLiteral("select current_database() as db")};
@@ -197,6 +201,6 @@ TEST_P(DBConnEngine, SeparatorsInThePasswordDoNotChangeTheDatabase)
     }
 }
 
-QM_INSTANTIATE_FOR_ENGINES(DBConnEngine);
+INSTANTIATE_TEST_SUITE_P(Engines, DBConnServer, ::testing::Values(Engine::PostgreSQL), engineName);
 
 }  // namespace
