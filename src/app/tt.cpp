@@ -67,9 +67,7 @@ bool Tt::conecto(const BaseDeDatos &base)
     ParametrosConexion.Username = QStringLiteral("sysdba");
     ParametrosConexion.Password = InstallationSettings::databaseAdminPassword();
     ParametrosConexion.Tipo = BDFireDac;
-    // An empty alias names no data source. Given one, the ODBC manager hands the whole
-    // connection string, password included, to a default driver as a file name.
-    if (!base.alias.isEmpty() && (*base.global)->Connect(ParametrosConexion, base.nombre_conexion))
+    if ((*base.global)->Connect(ParametrosConexion, base.nombre_conexion))
         return true;
 
     mensaje_error(QStringLiteral("No se pudo conectar a Base de Datos ") + base.nombre_en_mensaje

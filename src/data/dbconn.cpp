@@ -95,6 +95,10 @@ bool DBConn::openByKind(const TDBParameters &parameters)
 bool DBConn::openOdbc(const TDBParameters &parameters)
 {
     closeClient();
+    // Without a name the ODBC manager would hand the whole connection string, password
+    // included, to its default driver.
+    if (parameters.Alias.trimmed().isEmpty())
+        return fail(QStringLiteral("No ODBC data source name given"));
     if (!db_.isValid())
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     db_.setDatabaseName(parameters.Alias);

@@ -77,6 +77,7 @@ TEST(DBConnConnect, FailsWithoutRaising)
     desktopFile.Path = QStringLiteral("/tmp/demo.mdb");
     const Case cases[] = {
         {"unknown data source", parametersFor(QStringLiteral("qm_no_such_dsn")), ""},
+        {"no data source name", parametersFor(QString()), ""},
         {"Paradox", parametersFor(alias, BDParadox), "PARADOX"},
         {"BDE", parametersFor(alias, BDBDE), "SQLITE"},
         {"undefined", parametersFor(alias, BDUnDefined), "SQLITE"},
