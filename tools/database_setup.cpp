@@ -8,6 +8,7 @@
 #include "timpquery.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -71,10 +72,15 @@ SetupReport DatabaseSetup::run(const QString &database, bool withDemo)
     return report;
 }
 
-QString DatabaseSetup::layoutPath(const QString &database) const
+QStringList DatabaseSetup::layoutPaths(const QString &database) const
 {
-    return QDir(sourceDir_).filePath(
-        QStringLiteral("db/%1/%2.sql").arg(engineFolder(db_), database));
+    const QDir source(sourceDir_);
+    QStringList paths{source.filePath(QStringLiteral("db/schema/%1.sql").arg(database))};
+    const QString engineLayout =
+        source.filePath(QStringLiteral("db/%1/%2.sql").arg(engineFolder(db_), database));
+    if (QFile::exists(engineLayout))
+        paths << engineLayout;
+    return paths;
 }
 
 QString DatabaseSetup::demoPath(const QString &database) const
@@ -84,14 +90,17 @@ QString DatabaseSetup::demoPath(const QString &database) const
 
 void DatabaseSetup::runScripts(const QString &database, bool withDemo, SetupReport &report)
 {
-    const SqlScript layout = SqlScript::fromFile(layoutPath(database));
+    QList<SqlScript> layouts;
+    for (const QString &path : layoutPaths(database))
+        layouts << SqlScript::fromFile(path);
     const SqlScript demo = withDemo ? SqlScript::fromFile(demoPath(database)) : SqlScript();
     QStringList names;
     db_.GetTableNames(names);
     tables_.clear();
     for (const QString &name : names)
         tables_.insert(name.toUpper());
-    applyLayout(layout, report);
+    for (const SqlScript &layout : layouts)
+        applyLayout(layout, report);
     loadDemo(demo, report);
 }
 

@@ -11,7 +11,8 @@ class DBConn;
 class SqlScript;
 class SqlStatement;
 
-// Applies the layout of one database (db/<engine>/<database>.sql) and optionally its demo rows
+// Applies the layout of one database (db/schema/<database>.sql, then the engine's own tables in
+// db/<engine>/<database>.sql when there is such a file) and optionally its demo rows
 // (db/demo/<database>.sql) to an open connection, in one transaction. Tables that exist are
 // left alone, and demo rows go only into empty tables, so running it again changes nothing.
 // Failures raise SetupError after rolling the transaction back.
@@ -31,7 +32,7 @@ public:
 
 private:
     static void requireKnownDatabase(const QString &database);
-    QString layoutPath(const QString &database) const;
+    QStringList layoutPaths(const QString &database) const;
     QString demoPath(const QString &database) const;
     void runScripts(const QString &database, bool withDemo, SetupReport &report);
     void applyLayout(const SqlScript &script, SetupReport &report);

@@ -27,8 +27,8 @@ const DatabaseTables expectedTables[] = {
     {"coti",
      {"COTI0001", "COTI0002", "COTI0003", "COTI0004", "COTI0006", "COTI0007", "COTI0008",
       "COTIVARIABLES"}},
-    {"dua", {"LG000002", "LG000003", "LG000014", "EMPRESAS", "D0000012", "DUA00141", "DUA00004",
-             "D0000006"}},
+    {"dua", {"LG000002", "LG000003", "LG000014", "EMPRESAS", "DUA00141", "DUA00004", "D0000006",
+             "D0000012"}},
     {"contab", {"C0000018a", "CJ000019", "D0000002"}},
     {"aduana", {"DUA00001", "DUA00002", "DUA00003", "DUA00006", "DUA00027", "DUA00113"}},
 };
@@ -367,12 +367,10 @@ TEST_P(DatabaseSetupTest, FailureRollsBackTheWholeDatabase)
 {
     QTemporaryDir source;
     ASSERT_TRUE(source.isValid());
-    const QString engine = GetParam() == Engine::SQLite ? QStringLiteral("sqlite")
-                                                        : QStringLiteral("postgresql");
     ASSERT_TRUE(QDir(source.path()).mkpath(QStringLiteral("db/demo")));
-    ASSERT_TRUE(QDir(source.path()).mkpath(QStringLiteral("db/") + engine));
-    ASSERT_TRUE(QFile::copy(QDir(sourceDir()).filePath(QStringLiteral("db/%1/coti.sql").arg(engine)),
-                            QDir(source.path()).filePath(QStringLiteral("db/%1/coti.sql").arg(engine))));
+    ASSERT_TRUE(QDir(source.path()).mkpath(QStringLiteral("db/schema")));
+    ASSERT_TRUE(QFile::copy(QDir(sourceDir()).filePath(QStringLiteral("db/schema/coti.sql")),
+                            QDir(source.path()).filePath(QStringLiteral("db/schema/coti.sql"))));
     QFile demo(QDir(source.path()).filePath(QStringLiteral("db/demo/coti.sql")));
     ASSERT_TRUE(demo.open(QIODevice::WriteOnly));
     demo.write("INSERT INTO COTI0006 (codigo, nombre) VALUES ('A', 'uno');\n"
