@@ -6,7 +6,10 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-odbc
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql postgresql
+  libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
+  python3 openssl tinyproxy
 )
 
 missing=()
