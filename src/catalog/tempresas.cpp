@@ -1,0 +1,29 @@
+#include "tempresas.h"
+
+#include "item_list.h"
+
+namespace {
+
+const QString kNombre = QStringLiteral("nombre");
+
+}  // namespace
+
+void Tempresas::cargo_combo(ItemList &combo)
+{
+    combo.clear();
+    agrego_items(combo, {QStringLiteral("select nombre from EMPRESAS")}, kNombre);
+    selecciono_unico(combo);
+}
+
+int Tempresas::doy_codigo(const QString &nom)
+{
+    return entero({QStringLiteral("select codigo from EMPRESAS where nombre=") + citado(nom)},
+                  QStringLiteral("codigo"));
+}
+
+QString Tempresas::doy_nombre(int cod)
+{
+    return texto({QStringLiteral("select nombre from EMPRESAS where codigo=") +
+                  QString::number(cod)},
+                 kNombre);
+}

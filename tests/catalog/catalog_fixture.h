@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine_fixture.h"
+#include "item_list.h"
+
+#include <QList>
+#include <QStringList>
+
+// A fresh database of one engine per test with the customs reference and declaration layouts,
+// empty or with the demo rows.
+class CatalogTest : public EngineTest
+{
+protected:
+    void SetUp() override;
+
+    virtual bool withDemo() const { return true; }
+};
+
+// An empty layout: the test inserts the rows it needs.
+class EmptyCatalogTest : public CatalogTest
+{
+protected:
+    bool withDemo() const override { return false; }
+};
+
+QStringList textsOf(const ItemList &list);
+QList<int> dataOf(const ItemList &list);
