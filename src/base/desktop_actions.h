@@ -1,0 +1,13 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QString>
+
+// Every desktop action of the program. Each request is also written to the log (stderr).
+Desktop::Result abro_archivo(const QString &ruta);
+Desktop::Result imprimo_archivo(const QString &ruta);
+
+// Installs the desktop that carries the actions out (none: log only, every action fails).
+// Returns the previous desktop.
+Desktop *set_desktop(Desktop *desktop);
