@@ -1,5 +1,6 @@
 #include "record_sql.h"
 
+#include "item_list.h"
 #include "timpquery.h"
 
 #include <QDate>
@@ -66,6 +67,19 @@ bool grupo_maneja_programa(TImpQuery &query, int grupo, int programa)
                              QStringLiteral("where id_grupo=%1 and id_programa=%2")
                                  .arg(grupo)
                                  .arg(programa)});
+}
+
+void reparto(TImpQuery &query, const QStringList &lines, const std::function<bool(int)> &pertenece,
+             ItemList &dentro, ItemList &fuera)
+{
+    dentro.clear();
+    fuera.clear();
+    for (abro(query, lines); !query.Eof(); query.Next()) {
+        const int id = query.FieldByName(QStringLiteral("id")).AsInteger();
+        ItemList &destino = pertenece(id) ? dentro : fuera;
+        destino.add(query.FieldByName(QStringLiteral("nombre")).AsString(), id);
+    }
+    query.Close();
 }
 
 QString blanco_si_vacio(const QString &texto)

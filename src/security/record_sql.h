@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class ItemList;
 class TImpQuery;
 
 // Statement helpers of the security records. Each closes the query and replaces its statement.
@@ -24,6 +27,12 @@ int proximo_id(TImpQuery &query, const QString &tabla);
 bool existe_membresia(TImpQuery &query, int usuario, int grupo);
 // Whether group `grupo` has program `programa`.
 bool grupo_maneja_programa(TImpQuery &query, int grupo, int programa);
+
+// Empties both lists and adds one item per row of `lines` (columns `id` and `nombre`),
+// captioned with the name and carrying the id: into `dentro` when `pertenece` the id,
+// otherwise into `fuera`.
+void reparto(TImpQuery &query, const QStringList &lines, const std::function<bool(int)> &pertenece,
+             ItemList &dentro, ItemList &fuera);
 
 // Empty texts are stored as a single blank and read back empty.
 QString blanco_si_vacio(const QString &texto);

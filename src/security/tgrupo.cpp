@@ -114,14 +114,7 @@ void TGrupo::ListarSimple(ItemList &Lst)
 
 void TGrupo::cargo_grupos_usuario(int id_usr, ItemList &lista, ItemList &grupos)
 {
-    lista.clear();
-    grupos.clear();
-    for (abro(Cons1, {QStringLiteral("Select nombre,id From SEG_GRUPOS"),
-                      QStringLiteral("group by nombre,id")});
-         !Cons1.Eof(); Cons1.Next()) {
-        const int grupo = Cons1.FieldByName(QStringLiteral("id")).AsInteger();
-        ItemList &destino = existe_membresia(Cons, id_usr, grupo) ? lista : grupos;
-        destino.add(Cons1.FieldByName(QStringLiteral("nombre")).AsString(), grupo);
-    }
-    Cons1.Close();
+    reparto(Cons1, {QStringLiteral("Select nombre,id From SEG_GRUPOS"), QStringLiteral("group by nombre,id")},
+            [this, id_usr](int grupo) { return existe_membresia(Cons, id_usr, grupo); }, lista,
+            grupos);
 }

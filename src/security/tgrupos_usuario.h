@@ -1,7 +1,6 @@
 #pragma once
 
-#include "record_collection.h"
-#include "timpquery.h"
+#include "membership_collection.h"
 
 class DBConn;
 
@@ -10,16 +9,9 @@ struct Tgrupo_usuario
     int grupo = 0;
 };
 
-// The groups of one user (SEG_GRUPO_USER rows by id_usuario).
-class Tgrupos_usuario : public RecordCollection<Tgrupo_usuario>
+// The groups of one user.
+class Tgrupos_usuario : public MembershipCollection<Tgrupo_usuario, &Tgrupo_usuario::grupo>
 {
 public:
-    explicit Tgrupos_usuario(DBConn *db);
-
-    // Replaces the items by the user's groups.
-    void cargo(int id);
-    // Replaces every membership row of the user by the items.
-    void salvo(int id);
-
-    TImpQuery cons;
+    explicit Tgrupos_usuario(DBConn *db) : MembershipCollection(db, Owner::Usuario) {}
 };

@@ -101,16 +101,11 @@ void TPrograma::Cargo_programas_grupo(int idgrp, ItemList &programas_grupo, Item
 
 void TPrograma::Cargo_grupo_programas(int idprg, ItemList &grupos_programa, ItemList &grupos)
 {
-    grupos_programa.clear();
-    grupos.clear();
-    for (abro(Cons1, {QStringLiteral("select id,nombre from SEG_GRUPOS"),
-                      QStringLiteral("group by id,nombre"), QStringLiteral("order by id")});
-         !Cons1.Eof(); Cons1.Next()) {
-        const int grupo = Cons1.FieldByName(QStringLiteral("id")).AsInteger();
-        ItemList &destino = grupo_maneja_programa(Cons, grupo, idprg) ? grupos_programa : grupos;
-        destino.add(Cons1.FieldByName(QStringLiteral("nombre")).AsString(), grupo);
-    }
-    Cons1.Close();
+    reparto(Cons1,
+            {QStringLiteral("select id,nombre from SEG_GRUPOS"), QStringLiteral("group by id,nombre"),
+             QStringLiteral("order by id")},
+            [this, idprg](int grupo) { return grupo_maneja_programa(Cons, grupo, idprg); },
+            grupos_programa, grupos);
 }
 
 QString TPrograma::Doy_Nombre_Tarea(int id_prg, int id_tarea)

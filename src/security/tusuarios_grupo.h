@@ -1,7 +1,6 @@
 #pragma once
 
-#include "record_collection.h"
-#include "timpquery.h"
+#include "membership_collection.h"
 
 class DBConn;
 
@@ -10,16 +9,9 @@ struct Tusuario_grupo
     int usuario = 0;
 };
 
-// The users of one group (SEG_GRUPO_USER rows by id_grupo).
-class Tusuarios_grupo : public RecordCollection<Tusuario_grupo>
+// The users of one group.
+class Tusuarios_grupo : public MembershipCollection<Tusuario_grupo, &Tusuario_grupo::usuario>
 {
 public:
-    explicit Tusuarios_grupo(DBConn *db);
-
-    // Replaces the items by the group's users.
-    void cargo(int id);
-    // Replaces every membership row of the group by the items.
-    void salvo(int id);
-
-    TImpQuery cons;
+    explicit Tusuarios_grupo(DBConn *db) : MembershipCollection(db, Owner::Grupo) {}
 };
