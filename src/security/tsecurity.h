@@ -1,0 +1,153 @@
+#pragma once
+
+#include "permission_session.h"
+#include "tsecurity_user.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ComponentApplier;
+class DBConn;
+class PermissionModel;
+class QTimer;
+class QWidget;
+class SecurityMessageHook;
+class SeguridadMenu;
+class TImpQuery;
+class TSecureImp;
+class TSecurityDatabase;
+class UserCredentials;
+
+// The security component of the program family, owned by the main window. Inicializar reads
+// the installation's security switch, adds the "Seguridad" menu, prepares the security
+// database, identifies the running program, logs the user in and loads the user's task rights.
+// A failed login, or a security database that cannot be used, asks the application to end:
+// terminacionSolicitada is emitted, which is connected to QCoreApplication::exit on creation
+// (a test disconnects qApp from it to observe the request instead).
+class TSecurity : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Active READ Active WRITE setActive)
+    Q_PROPERTY(bool SecurityRequired READ SecurityRequired WRITE setSecurityRequired)
+    Q_PROPERTY(bool ScanForms READ ScanForms WRITE setScanForms)
+
+public:
+    using TNotifyEvent = std::function<void(QObject *Sender)>;
+
+    // Attempts of the login and validation dialogs.
+    static constexpr int kIntentosLogin = 3;
+
+    explicit TSecurity(QWidget *AOwner);
+    ~TSecurity() override;
+
+    // The start-up sequence; only the first call does anything.
+    virtual void Inicializar(const QString &alias, const QString &username, const QString &pass,
+                             bool requiere_login);
+
+    // The login dialog: the user's id, or -1 (invalid or cancelled), or -2 (a valid user not
+    // enabled for this program).
+    int Login();
+    bool Loguea_Usuario();
+    // Asks another person for user name and password: that user's id, or -1.
+    int UserIDAutoriza();
+    // Identifies (or registers) the running program; true when it requires login.
+    bool Req_Sec();
+    bool seguridad_esta_activada(const QString &alias);
+    // Writes the security switch for the next start: secure_imp and the program's rows.
+    void activo_seguridad(bool activar);
+    // maxPass and minPass of a program; both 0 when there is no such program.
+    void doy_largos_password(int programa, int &largo_maximo, int &largo_minimo);
+
+    // Permission model.
+    bool Funcionalidad_activada(int cod_func, int padre, const QString &nombre_func,
+                                QObject *Sender = nullptr, const QString &texto = {},
+                                bool valor_por_defecto = true, bool MostrarMensaje = false);
+    // Applies the components to the active window now (the argument is not used).
+    void Repaint_Form(QWidget *Frm = nullptr);
+    PermissionModel &permisos() { return *permisos_; }
+
+    bool Active() const { return FActive; }
+    void setActive(bool value) { FActive = value; }
+    TSecurityUser &User() { return *FUser; }
+    const TSecurityUser &User() const { return *FUser; }
+    bool SecurityRequired() const { return FSecReq; }
+    void setSecurityRequired(bool value) { FSecReq = value; }
+    bool ScanForms() const { return FScanForms; }
+    void setScanForms(bool value) { FScanForms = value; }
+
+    // Events; a host replaces a default handler before Inicializar, since the menu entries copy
+    // the handler when they are made.
+    TNotifyEvent OnConfig;
+    TNotifyEvent OnCambioClave;
+    TNotifyEvent OnActivoDesactivo;
+    TNotifyEvent OnTimer;
+
+    QString FProgram;         // upper-case executable name, set by Req_Sec
+    int Sistema = 0;          // the running program's id in SEG_SISTEMAS
+    QString Nombre_Sistema;
+    int instancia = 0;
+    QString clave_encriptacion = QStringLiteral("MoLiVu");
+    QString NombreEXE;
+    int ultima_act = 0;       // schema level of the security tables
+    int DebugId = 0;
+
+    // The security switch as read at start-up; cleared when the program does not require
+    // login. The message hook acts only while it is set.
+    bool Seguridad_activa() const;
+
+    // The inactivity timer (armed when the program sets a number of seconds) and the one-shot
+    // repaint after start-up.
+    QTimer *control_tiempo() const { return control_tiempo_; }
+    QTimer *timer_repaint() const { return timer_repaint_; }
+    DBConn *DbSec() const { return DbSec_.get(); }
+    PermissionSession sesion() const;
+
+signals:
+    void terminacionSolicitada(int codigo);
+    // The default beep of a refused login.
+    void pitido();
+
+private:
+    bool abro_datos(const QString &alias, const QString &username, const QString &pass);
+    void agrego_menu();
+    bool abro_seguridad();
+    bool preparo_tablas();
+    bool ingreso_usuario(bool requiere_login);
+    void completo_menu();
+    int pido_credenciales(bool ingreso, const QString &usuario_propuesto);
+    void leo_usuario(int id);
+    void inicio_control_tiempo();
+    void revalido_usuario(QObject *Sender);
+    void cambio_clave(QObject *Sender);
+    void activo_desactivo(QObject *Sender);
+    void salvo_clave_nueva(const QString &clave);
+    void setSeguridadActiva(bool activa);
+    void reinicio_inactividad();
+    void solicito_terminacion(int codigo);
+    QWidget *padre() const;
+
+    bool FActive = false;
+    std::unique_ptr<TSecurityUser> FUser;
+    bool FSecReq = false;
+    bool FScanForms = false;
+    bool primera = true;
+
+    QPointer<QWidget> padre_;
+    std::unique_ptr<DBConn> datos_;
+    std::unique_ptr<TSecureImp> Cons_datos;
+    std::unique_ptr<DBConn> DbSec_;
+    std::unique_ptr<TImpQuery> Cons;
+    std::unique_ptr<TImpQuery> Cons1;
+    std::unique_ptr<TSecurityDatabase> base_;
+    std::unique_ptr<UserCredentials> credenciales_;
+    std::unique_ptr<PermissionModel> permisos_;
+    ComponentApplier *aplicador_ = nullptr;
+    SecurityMessageHook *gancho_ = nullptr;
+    std::unique_ptr<SeguridadMenu> menu_;
+    QTimer *control_tiempo_ = nullptr;
+    QTimer *timer_repaint_ = nullptr;
+};
