@@ -16,3 +16,17 @@ QString InstallationSettings::databaseAdminPassword()
 {
     return value(QStringLiteral("DatabaseAdminPassword"), QStringLiteral("vobrintal"));
 }
+
+QString InstallationSettings::vendorWebServer()
+{
+    QString address = value(QStringLiteral("VendorWebServer"),
+                            QStringLiteral("https://www.quorvanta.com"));
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
+QString InstallationSettings::extraCaFile()
+{
+    return value(QStringLiteral("ExtraCaFile"), QString());
+}

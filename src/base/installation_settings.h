@@ -10,4 +10,9 @@ public:
     static QString value(const QString &key, const QString &defaultValue);
     // Password of the database administrator account the program connects with.
     static QString databaseAdminPassword();
+    // Base address (scheme, host and port) of the vendor's web server: templates under
+    // "/html/", the remote data service at "/ws/wsdata.exe".
+    static QString vendorWebServer();
+    // A file of extra certificate authorities trusted besides the system's; empty for none.
+    static QString extraCaFile();
 };

@@ -3,6 +3,8 @@
 #include "edatabaseerror.h"
 #include "installation_settings.h"
 #include "odbc_data_sources.h"
+#include "remote_answer.h"
+#include "tdbrequest.h"
 #include "tipo_motor.h"
 
 #include <QSqlDriver>
@@ -36,7 +38,11 @@ QString odbcAttributeValue(const QString &value)
 
 }  // namespace
 
-DBConn::DBConn() : connectionName_(uniqueConnectionName()) {}
+DBConn::DBConn()
+    : Host(InstallationSettings::vendorWebServer() + QStringLiteral("/ws/wsdata.exe")),
+      connectionName_(uniqueConnectionName())
+{
+}
 
 DBConn::~DBConn()
 {
@@ -83,7 +89,7 @@ bool DBConn::openByKind(const TDBParameters &parameters)
     case BDSqlConn:
         return openOdbc(parameters);
     case BdWebData:
-        return fail(QStringLiteral("The remote data service is not available"));
+        return openRemote();
     case BDParadox:
     case BDBDE:
     case BDUnDefined:
@@ -107,6 +113,35 @@ bool DBConn::openOdbc(const TDBParameters &parameters)
     if (!db_.open())
         return fail(db_.lastError().text());
     return true;
+}
+
+TDBRequest &DBConn::Request()
+{
+    if (!request_)
+        request_ = std::make_unique<TDBRequest>();
+    return *request_;
+}
+
+// Connected when the service answers XML whose "Error" is 0 (or missing).
+bool DBConn::openRemote()
+{
+    TDBRequest &request = Request();
+    request.UserName = Usuario;
+    request.Alias = Alias;
+    request.Password = Password;
+    request.Host = Host;
+    QByteArray message;
+    request.CreateRequest(DbConnect, message);
+    const QByteArray answer = request.Execute(message);
+    const QString failure = request.failure();
+    if (!failure.isEmpty())
+        return fail(failure);
+    QString why;
+    if (!RemoteAnswer::Parse(answer, Xml, why))
+        return fail(why);
+    const int error = RemoteAnswer::ConnectError(Xml);
+    return error == 0 ||
+           fail(QStringLiteral("The remote data service refused the connection (error %1)").arg(error));
 }
 
 bool DBConn::fail(const QString &reason)

@@ -3,12 +3,18 @@
 #include "tdbaccess.h"
 #include "tdbparameters.h"
 
+class TDBRequest;
+
+#include <QDomDocument>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // One open database. The ADO, dbExpress and FireDAC kinds all reach the ODBC data source named
-// by the alias through the QODBC driver; each object has a client connection of its own.
+// by the alias through the QODBC driver; each object has a client connection of its own. The
+// remote kind posts each operation to the vendor's data service at Host.
 class DBConn
 {
 public:
@@ -39,6 +45,9 @@ public:
 
     const QString &_usuario() const { return Usuario; }
 
+    // The request builder of the remote kind, created on first use.
+    TDBRequest &Request();
+
     QString Name;       // the client's name: dbName, or "_" followed by the alias
     QString Usuario;
     QString Password;
@@ -48,16 +57,19 @@ public:
     TDBAccess tipo = BDFireDac;
     bool UniDirectional = false;
     QString Host;       // remote data service address
+    QDomDocument Xml;   // the remote service's last connect answer
 
 private:
     bool usesOdbc() const;
     bool openByKind(const TDBParameters &parameters);
     bool openOdbc(const TDBParameters &parameters);
+    bool openRemote();
     bool fail(const QString &reason);
     void closeClient();
     void finishTransaction(bool commit);
 
     QString connectionName_;
+    std::unique_ptr<TDBRequest> request_;
     QSqlDatabase db_;
     QString lastError_;
     bool inTransaction_ = false;

@@ -4,6 +4,8 @@
 #include "edatabaseerror.h"
 #include "fechas.h"
 #include "field_lookup.h"
+#include "remote_answer.h"
+#include "tdbrequest.h"
 #include "sql_dialect.h"
 #include "texto.h"
 #include "tmemtable.h"
@@ -49,8 +51,59 @@ class TImpQuery::Impl
 {
 public:
     Impl(DBConn *db, bool uniDirectional)
-        : db(db), uniDirectional(uniDirectional), driver(db->TipoMotor), dialect(driver)
+        : db(db), uniDirectional(uniDirectional), remote(db->tipo == BdWebData),
+          driver(db->TipoMotor), dialect(driver)
     {
+    }
+
+    // The remote service's answer to the operation on the statement; a request that brought no
+    // usable answer raises.
+    QByteArray remoteAnswer(TDBAction action, const QStringList &lines)
+    {
+        TDBRequest &request = db->Request();
+        request.Query = lines;
+        QByteArray message;
+        request.CreateRequest(action, message);
+        const QByteArray answer = request.Execute(message);
+        const QString failure = request.failure();
+        if (!failure.isEmpty())
+            throw EDatabaseError(failure);
+        return answer;
+    }
+
+    // Loads the remote result of the statement into consWeb, on its first row.
+    void openRemote(const QStringList &lines)
+    {
+        QString why;
+        if (!RemoteAnswer::Parse(remoteAnswer(DbActive, lines), xml, why))
+            throw EDatabaseError(why);
+        RemoteAnswer::LoadResult(xml, consWeb);
+        QStringList names;
+        for (const TMemTable::FieldDef &def : consWeb.FieldDefs())
+            names << def.name;
+        fields.reset(names);
+        open = true;
+        position = 0;
+        eof = consWeb.Eof();
+    }
+
+    QVariant value(int index) const
+    {
+        return remote ? consWeb.Fields(index).Value() : query.value(index);
+    }
+
+    QList<TMemTable::FieldDef> fieldDefs() const
+    {
+        if (remote)
+            return consWeb.FieldDefs();
+        const QSqlRecord record = query.record();
+        QList<TMemTable::FieldDef> defs;
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField field = record.field(i);
+            defs.append({field.name(), static_cast<QMetaType::Type>(field.metaType().id()),
+                         static_cast<int>(field.length())});
+        }
+        return defs;
     }
 
     // Runs the statement; the error is returned, not raised.
@@ -127,6 +180,7 @@ public:
 
     DBConn *db;
     bool uniDirectional;
+    bool remote;
     QString driver;
     SqlDialect dialect;
     QStringList params;
@@ -137,6 +191,8 @@ public:
     bool open = false;
     bool eof = true;
     int position = 0;
+    TMemTable consWeb;
+    QDomDocument xml;
 };
 
 TImpQuery::TImpQuery(DBConn *Db, bool UniDirectional)
@@ -166,15 +222,22 @@ void TImpQuery::setActive(bool value)
         Close();
         return;
     }
-    if (d->open)
+    if (d->open && !d->remote)
         return;
     d->substituteParameters(SQL);
+    if (d->remote) {
+        Close();
+        d->openRemote(SQL);
+        return;
+    }
     d->executeOrThrow(SQL.join(kLineBreak));
     d->startRows();
 }
 
 QString TImpQuery::ExecSQL()
 {
+    if (d->remote)
+        return THttpsClient::BodyText(d->remoteAnswer(DbExecSql, SQL));
     d->executeOrThrow(SQL.join(kLineBreak));
     if (d->validarUpdate)
         Seteo_Vigencia(StatementTable(SQL), {});
@@ -186,12 +249,17 @@ void TImpQuery::Next()
     if (Eof())
         return;
     ++d->position;
+    if (d->remote) {
+        d->consWeb.Next();
+        d->eof = d->consWeb.Eof();
+        return;
+    }
     d->eof = !d->query.next();
 }
 
 void TImpQuery::Last()
 {
-    if (d->uniDirectional)
+    if (d->uniDirectional || d->remote)
         throw EDatabaseError(QStringLiteral("Operation not allowed on a unidirectional dataset"));
     if (!d->open || d->eof)
         return;
@@ -202,6 +270,7 @@ void TImpQuery::Last()
 void TImpQuery::Close()
 {
     d->query.finish();
+    d->consWeb.Close();
     d->fields.reset({});
     d->open = false;
     d->eof = true;
@@ -232,6 +301,8 @@ QString TImpQuery::RecordCountStatement(const QStringList &lines)
 
 int TImpQuery::RecordCount()
 {
+    if (d->remote)
+        return d->open ? d->consWeb.RecordCount() : 0;
     return d->scalar(RecordCountStatement(SQL)).toInt();
 }
 
@@ -254,7 +325,7 @@ TField TImpQuery::Fields(int index) const
 {
     if (index < 0 || index >= FieldCount())
         throw EDatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return TField(d->fields.names().at(index), Eof() ? QVariant() : d->query.value(index));
+    return TField(d->fields.names().at(index), Eof() ? QVariant() : d->value(index));
 }
 
 void TImpQuery::GetFieldNames(QStringList &List) const
@@ -277,19 +348,12 @@ void TImpQuery::copio_a_memTable(TMemTable &Tabla)
     if (d->open && d->position > 0)
         Close();
     setActive(true);
-    const QSqlRecord record = d->query.record();
-    QList<TMemTable::FieldDef> defs;
-    for (int i = 0; i < record.count(); ++i) {
-        const QSqlField field = record.field(i);
-        defs.append({field.name(), static_cast<QMetaType::Type>(field.metaType().id()),
-                     static_cast<int>(field.length())});
-    }
-    Tabla.setFieldDefs(defs);
+    Tabla.setFieldDefs(d->fieldDefs());
     Tabla.Open();
     for (; !Eof(); Next()) {
         QVariantList row;
         for (int i = 0; i < FieldCount(); ++i)
-            row << d->query.value(i);
+            row << d->value(i);
         Tabla.AppendRecord(row);
     }
     Tabla.First();
@@ -332,6 +396,8 @@ int TImpQuery::ProximoCodigo(const QString &Tabla, int ValorID, const QString &n
 
 int TImpQuery::ProximoCodigoNombre(const QString &Tabla, const QString &campo, int ValorID)
 {
+    if (d->remote)
+        return 0;
     return reserveCode(Tabla, campo, ValorID, NextCandidate::AfterNewMaximum);
 }
 

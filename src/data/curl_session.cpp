@@ -1,0 +1,207 @@
+#include "curl_session.h"
+
+#include "ehttperror.h"
+#include "installation_settings.h"
+#include "windows1252.h"
+
+#include <QFile>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+void initialiseLibraryOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendToBody(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+long proxyAuthenticationOf(int autentication)
+{
+    switch (autentication) {
+    case THttpsClientProxy::Basic:
+        return CURLAUTH_BASIC;
+    case THttpsClientProxy::Digest:
+        return CURLAUTH_DIGEST;
+    case THttpsClientProxy::Ntlm:
+        return CURLAUTH_NTLM;
+    default:
+        return CURLAUTH_NONE;
+    }
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EHttpError(QStringLiteral("The certificate authority file %1 cannot be read").arg(path));
+    return file.readAll();
+}
+
+// Frees what one request handed to libcurl once the request is over.
+class RequestResources
+{
+public:
+    explicit RequestResources(CURL *handle) : handle_(handle) {}
+    ~RequestResources()
+    {
+        curl_slist_free_all(headers_);
+        curl_mime_free(mime_);
+    }
+    RequestResources(const RequestResources &) = delete;
+    RequestResources &operator=(const RequestResources &) = delete;
+
+    void addHeader(const QString &line)
+    {
+        headers_ = curl_slist_append(headers_, line.toUtf8().constData());
+    }
+    curl_slist *headers() const { return headers_; }
+
+    curl_mime *form(const QList<CurlSession::FormPart> &parts)
+    {
+        mime_ = curl_mime_init(handle_);
+        for (const CurlSession::FormPart &part : parts) {
+            curl_mimepart *field = curl_mime_addpart(mime_);
+            curl_mime_name(field, part.name.toUtf8().constData());
+            curl_mime_data(field, part.data.constData(), static_cast<size_t>(part.data.size()));
+            if (!part.fileName.isEmpty())
+                curl_mime_filename(field, part.fileName.toUtf8().constData());
+        }
+        return mime_;
+    }
+
+private:
+    CURL *handle_;
+    curl_slist *headers_ = nullptr;
+    curl_mime *mime_ = nullptr;
+};
+
+}  // namespace
+
+class CurlSession::Impl
+{
+public:
+    Impl()
+    {
+        initialiseLibraryOnce();
+        handle = curl_easy_init();
+        if (handle == nullptr)
+            throw EHttpError(QStringLiteral("The HTTP client could not be created"));
+        setFixedOptions();
+    }
+
+    ~Impl() { curl_easy_cleanup(handle); }
+
+    void setFixedOptions()
+    {
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // cookie engine, in memory only
+        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");  // no proxy unless one is set
+        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
+    }
+
+    // The system's certificate authorities followed by the installation's extra ones.
+    void trustExtraAuthorities()
+    {
+        const QString extraFile = InstallationSettings::extraCaFile();
+        if (extraFile.isEmpty()) {
+            curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, nullptr);
+            return;
+        }
+        const char *systemBundle = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_CAINFO, &systemBundle);
+        const QString systemFile = systemBundle != nullptr ? QString::fromLocal8Bit(systemBundle)
+                                                           : QString();
+        authorities = QFile::exists(systemFile) ? fileContents(systemFile) : QByteArray();
+        authorities += '\n' + fileContents(extraFile);
+        curl_blob blob{authorities.data(), static_cast<size_t>(authorities.size()),
+                       CURL_BLOB_NOCOPY};
+        curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+    }
+
+    void setMethod(const Request &request, RequestResources &resources)
+    {
+        switch (request.method) {
+        case Method::Get:
+            curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+            break;
+        case Method::Post:
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.constData());
+            break;
+        case Method::Multipart:
+            curl_easy_setopt(handle, CURLOPT_MIMEPOST, resources.form(request.form));
+            break;
+        }
+    }
+
+    CURL *handle = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+    QByteArray authorities;
+};
+
+CurlSession::CurlSession() : d(std::make_unique<Impl>()) {}
+
+CurlSession::~CurlSession() = default;
+
+void CurlSession::setCredentials(const QString &user, const QString &password)
+{
+    curl_easy_setopt(d->handle, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl_easy_setopt(d->handle, CURLOPT_USERNAME, Windows1252::encode(user).constData());
+    curl_easy_setopt(d->handle, CURLOPT_PASSWORD, Windows1252::encode(password).constData());
+}
+
+void CurlSession::setProxy(const THttpsClientProxy &proxy)
+{
+    CURL *handle = d->handle;
+    if (!proxy.enabled()) {
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        return;
+    }
+    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.Host.trimmed().toUtf8().constData());
+    curl_easy_setopt(handle, CURLOPT_PROXYPORT, static_cast<long>(proxy.Port));
+    curl_easy_setopt(handle, CURLOPT_PROXYAUTH, proxyAuthenticationOf(proxy.Autentication));
+    curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, Windows1252::encode(proxy.user).constData());
+    curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD,
+                     Windows1252::encode(proxy.password).constData());
+}
+
+long CurlSession::perform(const Request &request, QByteArray &body)
+{
+    CURL *handle = d->handle;
+    RequestResources resources(handle);
+    for (const QString &header : request.headers)
+        resources.addHeader(header);
+    d->trustExtraAuthorities();
+    d->setMethod(request, resources);
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.toUtf8().constData());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, resources.headers());
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    d->errorText[0] = '\0';
+    const CURLcode result = curl_easy_perform(handle);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(handle, CURLOPT_MIMEPOST, nullptr);
+    if (result != CURLE_OK) {
+        const QString detail = d->errorText[0] != '\0' ? QString::fromUtf8(d->errorText)
+                                                       : QString::fromUtf8(curl_easy_strerror(result));
+        throw EHttpError(QStringLiteral("%1: %2").arg(request.url, detail));
+    }
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}

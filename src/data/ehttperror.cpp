@@ -1,0 +1,6 @@
+#include "ehttperror.h"
+
+EHttpError::EHttpError(const QString &message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}
