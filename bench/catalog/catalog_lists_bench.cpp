@@ -77,46 +77,27 @@ Catalogs &catalogs()
     return instance;
 }
 
-void ClientList(benchmark::State &state)
+// Fills one list the way a window does.
+struct ListFill
 {
-    Timportador &importador = *catalogs().importador;
+    const char *name;
+    std::function<void(Catalogs &, ItemList &)> fill;
+};
+
+const ListFill kFills[] = {
+    {"ClientList", [](Catalogs &c, ItemList &l) { c.importador->cargo_combo(l, true); }},
+    {"ConceptCombo", [](Catalogs &c, ItemList &l) { c.gastos->cargo_combo(l, true, false); }},
+    {"ConceptListOfCompany", [](Catalogs &c, ItemList &l) { c.gastos->cargo_lista(kEmpresa, l); }},
+    {"ConceptsForBillingItems", [](Catalogs &c, ItemList &l) { c.gastos->cargo_combo_cotizacion(l); }},
+};
+
+void fillList(benchmark::State &state, const ListFill &fill)
+{
     ItemList lista;
     for (auto _ : state)
-        importador.cargo_combo(lista, true);
+        fill.fill(catalogs(), lista);
     state.SetItemsProcessed(state.iterations() * lista.count());
 }
-
-void ConceptCombo(benchmark::State &state)
-{
-    Tgastos &gastos = *catalogs().gastos;
-    ItemList lista;
-    for (auto _ : state)
-        gastos.cargo_combo(lista, true, false);
-    state.SetItemsProcessed(state.iterations() * lista.count());
-}
-
-void ConceptListOfCompany(benchmark::State &state)
-{
-    Tgastos &gastos = *catalogs().gastos;
-    ItemList lista;
-    for (auto _ : state)
-        gastos.cargo_lista(kEmpresa, lista);
-    state.SetItemsProcessed(state.iterations() * lista.count());
-}
-
-void ConceptsForBillingItems(benchmark::State &state)
-{
-    Tgastos &gastos = *catalogs().gastos;
-    ItemList lista;
-    for (auto _ : state)
-        gastos.cargo_combo_cotizacion(lista);
-    state.SetItemsProcessed(state.iterations() * lista.count());
-}
-
-BENCHMARK(ClientList)->Unit(benchmark::kMillisecond);
-BENCHMARK(ConceptCombo)->Unit(benchmark::kMillisecond);
-BENCHMARK(ConceptListOfCompany)->Unit(benchmark::kMillisecond);
-BENCHMARK(ConceptsForBillingItems)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -124,6 +105,8 @@ int main(int argc, char **argv)
 {
     OdbcTestEnvironment::instance();
     QCoreApplication application(argc, argv);
+    for (const ListFill &fill : kFills)
+        benchmark::RegisterBenchmark(fill.name, fillList, fill)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,9 @@ namespace {
 constexpr int kMonedaNacional = 858;
 constexpr int kMonedaDolar = 840;
 
+const QStringList kTodosPorNombre{QStringLiteral("Select * from D0000012"),
+                                  QStringLiteral("Order by Nombre")};
+
 struct ColumnUpgrade
 {
     QString column;
@@ -352,13 +355,26 @@ void Tgastos::cargo_nombres(ItemList &lista, const QStringList &sql)
         lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString());
 }
 
+QHash<int, QString> Tgastos::nombres_por_codigo()
+{
+    QHash<int, QString> nombres;
+    cons1.Close();
+    cons1.SQL = QStringList{QStringLiteral("select codigo, nombre from D0000012")};
+    for (cons1.setActive(true); !cons1.Eof(); cons1.Next())
+        nombres.insert(cons1.FieldByName(QStringLiteral("codigo")).AsInteger(),
+                       cons1.FieldByName(QStringLiteral("nombre")).AsString());
+    cons1.Close();
+    return nombres;
+}
+
 void Tgastos::cargo_nombres_por_codigo(ItemList &lista, TImpQuery &q, const QStringList &sql)
 {
+    const QHash<int, QString> nombres = nombres_por_codigo();
     lista.clear();
     q.Close();
     q.SQL = sql;
     for (q.setActive(true); !q.Eof(); q.Next())
-        lista.add(doy_nombre(q.Fields(0).AsInteger()));
+        lista.add(nombres.value(q.Fields(0).AsInteger()));
 }
 
 void Tgastos::cargo_combo_cotizacion(ItemList &combo)
@@ -405,30 +421,27 @@ void Tgastos::cargo_gastos_cliente(ItemList &lista)
 
 void Tgastos::cargo_lista_venta(int empresa, ItemList &lista)
 {
-    const ConceptTypes tipos(db_, empresa);
     lista.clear();
-    cons.Close();
-    cons.SQL = QStringList{QStringLiteral("select * from D0000012"),
-                           QStringLiteral("Where venta>0"), QStringLiteral("Order By Nombre")};
-    for (cons.setActive(true); !cons.Eof(); cons.Next()) {
-        if (ConceptTypes::has(tipos.of(cons.FieldByName(QStringLiteral("codigo")).AsInteger()),
-                              ConceptTypes::kFacturacion))
-            lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString());
-    }
+    recorro_con_tipo(empresa,
+                     {QStringLiteral("select * from D0000012"), QStringLiteral("Where venta>0"),
+                      QStringLiteral("Order By Nombre")},
+                     [&](int tipo_empresa) {
+                         if (ConceptTypes::has(tipo_empresa, ConceptTypes::kFacturacion))
+                             lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString());
+                     });
 }
 
 void Tgastos::cargo_listbox_sin_sistema(ItemList &lista, int empresa, bool facturacion)
 {
-    const ConceptTypes tipos(db_, empresa);
     lista.clear();
-    cons.Close();
-    cons.SQL = QStringList{QStringLiteral("Select * from D0000012"),
-                           QStringLiteral("where sistema=0"), QStringLiteral("Order by Nombre")};
-    for (cons.setActive(true); !cons.Eof(); cons.Next()) {
-        const int tipo_empresa = tipos.of(cons.FieldByName(QStringLiteral("codigo")).AsInteger());
-        if (!facturacion || ConceptTypes::has(tipo_empresa, ConceptTypes::kFacturacion))
-            lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString());
-    }
+    recorro_con_tipo(empresa,
+                     {QStringLiteral("Select * from D0000012"), QStringLiteral("where sistema=0"),
+                      QStringLiteral("Order by Nombre")},
+                     [&](int tipo_empresa) {
+                         if (!facturacion ||
+                             ConceptTypes::has(tipo_empresa, ConceptTypes::kFacturacion))
+                             lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString());
+                     });
 }
 
 void Tgastos::cargo_listbox(ItemList &lista, int empresa, bool facturacion, bool solicitudes,
@@ -459,19 +472,25 @@ void Tgastos::cargo_listbox(ItemList &lista, int empresa, bool facturacion, bool
 
 void Tgastos::cargo_filas_con_rol(int empresa, ItemList &lista, int roles)
 {
-    const ConceptTypes tipos(db_, empresa);
     lista.clear();
-    cons.Close();
-    cons.SQL = QStringList{QStringLiteral("Select * from D0000012"),
-                           QStringLiteral("Order by Nombre")};
-    for (cons.setActive(true); !cons.Eof(); cons.Next()) {
-        const int cod = cons.FieldByName(QStringLiteral("codigo")).AsInteger();
-        if (!ConceptTypes::has(tipos.of(cod), roles))
-            continue;
-        ListItem &item = lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString(), cod);
+    recorro_con_tipo(empresa, kTodosPorNombre, [&](int tipo_empresa) {
+        if (!ConceptTypes::has(tipo_empresa, roles))
+            return;
+        ListItem &item = lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString(),
+                                   cons.FieldByName(QStringLiteral("codigo")).AsInteger());
         item.subItems = QStringList{QString(), QString(), QString()};
         item.imageIndex = 0;
-    }
+    });
+}
+
+void Tgastos::recorro_con_tipo(int empresa, const QStringList &sql,
+                               const std::function<void(int)> &fila)
+{
+    const ConceptTypes tipos(db_, empresa);
+    cons.Close();
+    cons.SQL = sql;
+    for (cons.setActive(true); !cons.Eof(); cons.Next())
+        fila(tipos.of(cons.FieldByName(QStringLiteral("codigo")).AsInteger()));
 }
 
 void Tgastos::cargo_lista(int empresa, ItemList &lista)
@@ -487,19 +506,13 @@ void Tgastos::cargo_lista_para_proves(int empresa, ItemList &lista)
 
 void Tgastos::cargo_lista_propiedad(int empresa, ItemList &lista)
 {
-    const ConceptTypes tipos(db_, empresa);
     lista.clear();
-    cons.Close();
-    cons.SQL = QStringList{QStringLiteral("Select * from D0000012"),
-                           QStringLiteral("Order by Nombre")};
-    for (cons.setActive(true); !cons.Eof(); cons.Next()) {
-        const int cod = cons.FieldByName(QStringLiteral("codigo")).AsInteger();
-        const int tipo_empresa = tipos.of(cod);
+    recorro_con_tipo(empresa, kTodosPorNombre, [&](int tipo_empresa) {
         ListItem &item = lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString(),
                                    tipo_empresa);
-        item.imageIndex = cod;
+        item.imageIndex = cons.FieldByName(QStringLiteral("codigo")).AsInteger();
         item.checked = tipo_empresa > 0;
-    }
+    });
 }
 
 void Tgastos::salvo_lista_propiedad(int empresa, const ItemList &lista)

@@ -2,7 +2,10 @@
 
 #include "timpquery.h"
 
+#include <QHash>
 #include <QString>
+
+#include <functional>
 
 class DBConn;
 class ItemList;
@@ -97,8 +100,12 @@ private:
     QStringList columnas_actualizadas() const;
     // Fills the list with the first column of the statement's rows.
     void cargo_nombres(ItemList &lista, const QStringList &sql);
-    // Names of the concepts looked up by the codes in the first column of the statement's rows.
+    QHash<int, QString> nombres_por_codigo();
+    // Names of the concepts (empty for a missing one) looked up by the codes in the first column of the statement's rows.
     void cargo_nombres_por_codigo(ItemList &lista, TImpQuery &q, const QStringList &sql);
+    // Calls fila on every row of the statement (left on cons) with the concept's type for the
+    // company.
+    void recorro_con_tipo(int empresa, const QStringList &sql, const std::function<void(int)> &fila);
     // Invoicing-style rows of the concepts whose type for the company has one of the roles.
     void cargo_filas_con_rol(int empresa, ItemList &lista, int roles);
     // The first row of a select on the concept database, open; Eof when there is none.
