@@ -1,0 +1,71 @@
+#include "document_file.h"
+
+#include "html_charset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kUniqueNamePrefix = QStringLiteral("GES");
+
+[[noreturn]] void raiseFileError(const QString &path, const QString &reason)
+{
+    throw std::runtime_error(
+        QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path, reason).toStdString());
+}
+
+bool isHtmlName(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)
+           || path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive);
+}
+
+QByteArray documentBytes(const QString &path, const QString &text)
+{
+    return (isHtmlName(path) ? HtmlCharset::declareUtf8(text) : text).toUtf8();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    if (!file.open(mode))
+        raiseFileError(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        raiseFileError(path, file.errorString());
+}
+
+QString newUniqueName()
+{
+    QTemporaryFile unique(QDir::tempPath() + QLatin1Char('/') + kUniqueNamePrefix
+                          + QStringLiteral("XXXXXX"));
+    unique.setAutoRemove(false);
+    if (!unique.open())
+        raiseFileError(unique.fileTemplate(), unique.errorString());
+    return unique.fileName();
+}
+
+} // namespace
+
+QString DocumentFile::writeTemporary(const QString &ext, const QString &text)
+{
+    const QString path = newUniqueName() + ext;
+    // Beside the unique file only a new file is written: nothing placed in the shared folder
+    // beforehand can redirect the write.
+    const QIODevice::OpenMode mode = ext.isEmpty() ? QIODevice::Truncate : QIODevice::NewOnly;
+    writeFile(path, documentBytes(path, text), QIODevice::WriteOnly | mode);
+    return path;
+}
+
+void DocumentFile::write(const QString &path, const QString &text)
+{
+    writeBytes(path, documentBytes(path, text));
+}
+
+void DocumentFile::writeBytes(const QString &path, const QByteArray &bytes)
+{
+    writeFile(path, bytes, QIODevice::WriteOnly | QIODevice::Truncate);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The files documents are written to. Texts are written in UTF-8 and an HTML document (by its
+// extension) declares it. Every failure raises std::runtime_error.
+class DocumentFile
+{
+public:
+    // Writes the text to a new file of the temporary folder and returns its path: the system
+    // names a new, empty file "GES…" there and the document goes beside it, under that name
+    // followed by ext.
+    static QString writeTemporary(const QString &ext, const QString &text);
+    // Writes the text to the file, replacing what it held.
+    static void write(const QString &path, const QString &text);
+    // Writes the bytes as they are to the file, replacing what it held.
+    static void writeBytes(const QString &path, const QByteArray &bytes);
+};
