@@ -14,6 +14,7 @@
 #include <crypto++/ripemd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -88,8 +89,27 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        if (isPostgres())
+            reconnectWithTransactionRollback();
         interruptor = std::make_unique<TSecureImp>(&db);
         base = std::make_unique<TSecurityDatabase>(&db, *interruptor);
+    }
+
+    // Some installations have the PostgreSQL driver roll back the whole transaction on an
+    // error (not only the failed statement); the tests run on such a data source.
+    void reconnectWithTransactionRollback()
+    {
+        const QString strictAlias = uniqueAlias(QStringLiteral("qm_security_strict"));
+        ASSERT_TRUE(OdbcTestEnvironment::instance().addPostgresDataSource(strictAlias));
+        QFile odbcIni(OdbcTestEnvironment::instance().directory() + QStringLiteral("/odbc.ini"));
+        ASSERT_TRUE(odbcIni.open(QIODevice::Append));
+        odbcIni.write("Protocol=7.4-1\n");
+        odbcIni.close();
+        db.DeConnect();
+        alias = strictAlias;
+        parameters.Alias = alias;
+        ASSERT_TRUE(db.Connect(parameters, {})) << db.lastError().toStdString();
+        run(setupStatements());
     }
 
     // Prepares an empty database as the first start and the next one do.
@@ -147,6 +167,18 @@ TEST_P(SecurityDatabaseTest, SwitchTableIsCreatedOffWithTheInstallationAccount)
     interruptor->grabo_activa(false);
     EXPECT_FALSE(interruptor->seguridad_esta_activada(alias));
     EXPECT_EQ(countRows(QStringLiteral("from secure_imp")), 1);
+}
+
+TEST_P(SecurityDatabaseTest, SwitchProbesInsideATransactionLeaveItUsable)
+{
+    db.BeginTransaction();
+    run({QStringLiteral("create table antes (n integer)")});
+    EXPECT_FALSE(interruptor->seguridad_esta_activada(alias));
+    TSegParams params;
+    EXPECT_EQ(interruptor->leo_config_seguridad(params), 0);
+    db.EndTransaction();
+    EXPECT_EQ(countRows(QStringLiteral("from secure_imp where act=0")), 1);
+    EXPECT_EQ(countRows(QStringLiteral("from antes")), 0);
 }
 
 TEST_P(SecurityDatabaseTest, FirstPreparationCreatesTablesRowsAndAsksForARestart)
@@ -316,11 +348,12 @@ TEST_P(OldSecurityDatabaseTest, RepeatedStepsInsideATransactionLeaveItUsable)
     while (nivel < SecuritySchema::kCurrentLevel)
         nivel = base->actualizo_version(nivel, 7);
     db.BeginTransaction();
+    run({QStringLiteral("insert into SEG_GRUPOS (id, nombre) values (3, 'Antes')")});
     for (int level = 0; level < SecuritySchema::kCurrentLevel; ++level)
         base->actualizo_version(level, 7);
-    run({QStringLiteral("insert into SEG_GRUPOS (id, nombre) values (3, 'Tras errores')")});
+    run({QStringLiteral("insert into SEG_GRUPOS (id, nombre) values (4, 'Después')")});
     db.EndTransaction();
-    EXPECT_EQ(countRows(QStringLiteral("from SEG_GRUPOS where id=3")), 1);
+    EXPECT_EQ(countRows(QStringLiteral("from SEG_GRUPOS where id in (3,4)")), 2);
     EXPECT_EQ(recordedLevel(), SecuritySchema::kCurrentLevel);
 }
 
@@ -366,8 +399,11 @@ TEST_P(SecurityDatabaseTest, PasswordIsStoredInATableWithoutTheLegacyColumn)
 {
     prepareCurrentTables();
     db.BeginTransaction();
+    run({QStringLiteral("update SEG_USUARIOS set descripcion='Jefe' where id=0")});
     base->salvo_password(QStringLiteral("admin"), QStringLiteral("nueva"));
     db.EndTransaction();
+    EXPECT_EQ(firstValue(QStringLiteral("select descripcion from SEG_USUARIOS where id=0")),
+              QStringLiteral("Jefe"));
     EXPECT_EQ(firstValue(QStringLiteral("select passwrd from SEG_USUARIOS where id=0")),
               StoredPassword::encode(QStringLiteral("nueva")));
 }

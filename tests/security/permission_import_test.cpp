@@ -1,0 +1,82 @@
+#include "permission_import.h"
+#include "permissions_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class ImportTest : public PermissionsTest
+{
+protected:
+    QString archivo(const QByteArray &contenido)
+    {
+        const QString ruta = dir.filePath(QStringLiteral("habilitacion.xml"));
+        QFile file(ruta);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contenido);
+        return ruta;
+    }
+
+    QTemporaryDir dir;
+};
+
+const QByteArray kHabilitacion = R"(<?xml version="1.0" encoding="UTF-8"?>
+<SEGURIDAD>
+  <PROGRAMA>
+    <ID>9</ID>
+    <TAREA><ID>70</ID><PADRE>0</PADRE><NOMBRE>De otro programa</NOMBRE></TAREA>
+  </PROGRAMA>
+  <PROGRAMA>
+    <ID> 5
+    </ID>
+    <TAREA>
+      <ID>10</ID><PADRE>0</PADRE><NOMBRE>  Cotizaciones  </NOMBRE>
+      <TAREA_GRUPO><GRUPO>3</GRUPO><ACTIVA>ON</ACTIVA></TAREA_GRUPO>
+      <TAREA_GRUPO><GRUPO>7</GRUPO><ACTIVA>OFF</ACTIVA></TAREA_GRUPO>
+      <COMPONENTES>
+        <BOTON><ID>21</ID><NOMBRE>btnGeneral</NOMBRE><FORM>Tprincipal</FORM>
+               <PROPIEDAD>Enabled</PROPIEDAD><VALOR_ON>1</VALOR_ON><VALOR_OFF>0</VALOR_OFF></BOTON>
+        <x:Menu xmlns:x="urn:x"><x:id>22</x:id><x:nombre>Nueva1</x:nombre><x:form>Tprincipal</x:form>
+               <x:propiedad>Visible</x:propiedad><x:valor_on>1</x:valor_on><x:valor_off>0</x:valor_off></x:Menu>
+      </COMPONENTES>
+    </TAREA>
+    <TAREA><ID>11</ID><PADRE>10</PADRE><NOMBRE>Enviar</NOMBRE></TAREA>
+    <TAREA><ID>12</ID><PADRE>0</PADRE><NOMBRE>Cambiado</NOMBRE></TAREA>
+  </PROGRAMA>
+</SEGURIDAD>
+)";
+
+TEST_P(ImportTest, ImportsTheRunningProgramsTasksGrantsAndComponents)
+{
+    run({QStringLiteral("insert into SEG_TAREAS (id, sistema, nombre, padre, reservado) "
+                        "values (12, 5, 'Existente', 0, 0)")});
+    PermissionImport(sesion()).proceso_habilitacion(archivo(kHabilitacion));
+    EXPECT_EQ(filas("id, sistema, nombre, padre, reservado", "from SEG_TAREAS order by id"),
+              (QStringList{"10|5|Cotizaciones|0|1", "11|5|Enviar|10|1", "12|5|Existente|0|0"}));
+    EXPECT_EQ(filas("id_grupo, id_tarea, activa, id_sistema",
+                    "from SEG_GRUPO_TAREA order by id_grupo"),
+              (QStringList{"3|10|1|5", "7|10|0|5"}));
+    EXPECT_EQ(filas("id, sistema, componente, form, propiedad, valor_si, valor_no",
+                    "from SEG_COMPONENTES order by id"),
+              (QStringList{"21|5|btnGeneral|Tprincipal|Enabled|1|0",
+                           "22|5|Nueva1|Tprincipal|Visible|1|0"}));
+}
+
+TEST_P(ImportTest, AFileThatCannotBeReadReachesTheCaller)
+{
+    PermissionImport importacion(sesion());
+    EXPECT_THROW(importacion.proceso_habilitacion(dir.filePath(QStringLiteral("falta.xml"))),
+                 std::runtime_error);
+    EXPECT_THROW(importacion.proceso_habilitacion(archivo("<SEGURIDAD><PROGRAMA>")),
+                 std::runtime_error);
+    EXPECT_EQ(countRows("from SEG_TAREAS"), 0);
+}
+
+QM_INSTANTIATE_FOR_ENGINES(ImportTest);
+
+} // namespace
