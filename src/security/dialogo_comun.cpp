@@ -1,9 +1,17 @@
 #include "dialogo_comun.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+namespace {
+
+constexpr QSize kTamanoBoton(80, 25);
+
+}  // namespace
 
 void fijo_y_centro_dialogo(QWidget *dialogo, int ancho, int alto)
 {
@@ -18,4 +26,25 @@ void campo_de_clave(QLineEdit *campo)
 {
     campo->setEchoMode(QLineEdit::Password);
     campo->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+}
+
+QLineEdit *creo_fila(QWidget *dialogo, const char *nombre, const QString &etiqueta,
+                     QPoint posicion_etiqueta, QRect campo)
+{
+    auto *texto = new QLabel(etiqueta, dialogo);
+    texto->move(posicion_etiqueta);
+    texto->adjustSize();
+    auto *edit = new QLineEdit(dialogo);
+    edit->setObjectName(QLatin1String(nombre));
+    edit->setGeometry(campo);
+    return edit;
+}
+
+QPushButton *creo_boton(QWidget *dialogo, const char *nombre, const QString &texto,
+                        QPoint posicion)
+{
+    auto *boton = new QPushButton(texto, dialogo);
+    boton->setObjectName(QLatin1String(nombre));
+    boton->setGeometry(QRect(posicion, kTamanoBoton));
+    return boton;
 }

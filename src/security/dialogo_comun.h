@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // Gives a dialog a fixed size (no resizing border) and puts it in the middle of the screen.
@@ -8,3 +13,11 @@ void fijo_y_centro_dialogo(QWidget *dialogo, int ancho, int alto);
 
 // The edit hides what is typed, showing "*" for each character.
 void campo_de_clave(QLineEdit *campo);
+
+// A caption at `etiqueta` and the edit named `nombre` in `campo`.
+QLineEdit *creo_fila(QWidget *dialogo, const char *nombre, const QString &etiqueta,
+                     QPoint posicion_etiqueta, QRect campo);
+
+// A button of the standard size at `posicion`.
+QPushButton *creo_boton(QWidget *dialogo, const char *nombre, const QString &texto,
+                        QPoint posicion);

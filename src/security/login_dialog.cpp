@@ -20,32 +20,7 @@ struct LoginDialog::Disposicion
 namespace {
 
 constexpr int kMargenDerecho = 16;
-constexpr QSize kTamanoBoton(75, 25);
 constexpr int kAlturaCampo = 21;
-
-QLineEdit *creo_campo(QWidget *padre, const char *nombre, QPoint posicion)
-{
-    auto *campo = new QLineEdit(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(QRect(posicion, QSize(padre->width() - posicion.x() - kMargenDerecho,
-                                              kAlturaCampo)));
-    return campo;
-}
-
-void creo_etiqueta(QWidget *padre, const QString &texto, QPoint posicion)
-{
-    auto *etiqueta = new QLabel(texto, padre);
-    etiqueta->move(posicion);
-    etiqueta->adjustSize();
-}
-
-QPushButton *creo_boton(QWidget *padre, const char *nombre, const char *texto, QPoint posicion)
-{
-    auto *boton = new QPushButton(QString::fromUtf8(texto), padre);
-    boton->setObjectName(QLatin1String(nombre));
-    boton->setGeometry(QRect(posicion, kTamanoBoton));
-    return boton;
-}
 
 void creo_candado(QWidget *padre)
 {
@@ -55,6 +30,11 @@ void creo_candado(QWidget *padre)
     dibujo->setPixmap(candado());
     dibujo->move(8, 20);
     dibujo->adjustSize();
+}
+
+QRect marco_de_campo(const QWidget *dialogo, QPoint posicion)
+{
+    return {posicion, QSize(dialogo->width() - posicion.x() - kMargenDerecho, kAlturaCampo)};
 }
 
 }  // namespace
@@ -77,21 +57,24 @@ void LoginDialog::creo_controles(const Disposicion &disposicion,
 {
     if (disposicion.con_candado)
         creo_candado(this);
-    creo_etiqueta(this, QStringLiteral("Usuario"), {disposicion.izquierda_etiquetas, 16});
-    creo_etiqueta(this, QStringLiteral("Contraseña"), {disposicion.izquierda_etiquetas, 40});
-    edtUsuario = creo_campo(this, "edtUsuario", {disposicion.izquierda_campos, 8});
+    edtUsuario = creo_fila(this, "edtUsuario", QStringLiteral("Usuario"),
+                           {disposicion.izquierda_etiquetas, 16},
+                           marco_de_campo(this, {disposicion.izquierda_campos, 8}));
     edtUsuario->setText(usuario_propuesto);
-    edtPassword = creo_campo(this, "edtPassword", {disposicion.izquierda_campos, 32});
+    edtPassword = creo_fila(this, "edtPassword", QStringLiteral("Contraseña"),
+                            {disposicion.izquierda_etiquetas, 40},
+                            marco_de_campo(this, {disposicion.izquierda_campos, 32}));
     campo_de_clave(edtPassword);
     creo_botones();
 }
 
 void LoginDialog::creo_botones()
 {
-    QPushButton *aceptar = creo_boton(this, "btnAceptar", "Aceptar", {48, 64});
+    QPushButton *aceptar = creo_boton(this, "btnAceptar", QStringLiteral("Aceptar"), {48, 64});
     aceptar->setDefault(true);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton *cancelar = creo_boton(this, "btnCancelar", "Cancelar", {152, 64});
+    QPushButton *cancelar =
+        creo_boton(this, "btnCancelar", QStringLiteral("Cancelar"), {152, 64});
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(edtPassword, aceptar);

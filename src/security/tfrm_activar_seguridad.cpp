@@ -4,30 +4,12 @@
 #include "installation_settings.h"
 #include "mensajes.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-QLineEdit *creo_fila(QWidget *padre, const char *nombre, const char *etiqueta, int arriba)
-{
-    auto *texto = new QLabel(QString::fromUtf8(etiqueta), padre);
-    texto->move(16, arriba + 3);
-    texto->adjustSize();
-    auto *campo = new QLineEdit(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(88, arriba, 160, 21);
-    return campo;
-}
-
-QPushButton *creo_boton(QWidget *padre, const char *nombre, const char *texto, int izquierda)
-{
-    auto *boton = new QPushButton(QString::fromUtf8(texto), padre);
-    boton->setObjectName(QLatin1String(nombre));
-    boton->setGeometry(izquierda, 84, 80, 25);
-    return boton;
-}
+constexpr int kArribaBotones = 84;
 
 }  // namespace
 
@@ -42,13 +24,15 @@ Tfrm_activar_seguridad::Tfrm_activar_seguridad(QWidget *parent)
 
 void Tfrm_activar_seguridad::creo_controles()
 {
-    usuario = creo_fila(this, "usuario", "Usuario:", 16);
-    password = creo_fila(this, "password", "Password:", 44);
+    usuario = creo_fila(this, "usuario", QStringLiteral("Usuario:"), {16, 19},
+                        QRect(88, 16, 160, 21));
+    password = creo_fila(this, "password", QStringLiteral("Password:"), {16, 47},
+                         QRect(88, 44, 160, 21));
     campo_de_clave(password);
-    connect(creo_boton(this, "btnActivar", "Activar", 40), &QPushButton::clicked, this,
-            [this] { pido_estado(true); });
-    connect(creo_boton(this, "btnDesactivar", "Desactivar", 140), &QPushButton::clicked, this,
-            [this] { pido_estado(false); });
+    connect(creo_boton(this, "btnActivar", QStringLiteral("Activar"), {40, kArribaBotones}),
+            &QPushButton::clicked, this, [this] { pido_estado(true); });
+    connect(creo_boton(this, "btnDesactivar", QStringLiteral("Desactivar"), {140, kArribaBotones}),
+            &QPushButton::clicked, this, [this] { pido_estado(false); });
 }
 
 void Tfrm_activar_seguridad::pido_estado(bool estado)

@@ -3,32 +3,18 @@
 #include "dialogo_comun.h"
 #include "mensajes.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-constexpr int kIzquierdaCampos = 140;
-constexpr int kAnchoCampo = 150;
+constexpr int kArribaBotones = 136;
 
-QLineEdit *creo_fila(QWidget *padre, const char *nombre, const char *etiqueta, int arriba)
+QLineEdit *creo_fila_clave(QWidget *dialogo, const char *nombre, const char *etiqueta,
+                           int arriba)
 {
-    auto *texto = new QLabel(QString::fromUtf8(etiqueta), padre);
-    texto->move(16, arriba + 3);
-    texto->adjustSize();
-    auto *campo = new QLineEdit(padre);
-    campo->setObjectName(QLatin1String(nombre));
-    campo->setGeometry(kIzquierdaCampos, arriba, kAnchoCampo, 21);
-    return campo;
-}
-
-QPushButton *creo_boton(QWidget *padre, const char *nombre, const char *texto, int izquierda)
-{
-    auto *boton = new QPushButton(QString::fromUtf8(texto), padre);
-    boton->setObjectName(QLatin1String(nombre));
-    boton->setGeometry(izquierda, 136, 75, 25);
-    return boton;
+    return creo_fila(dialogo, nombre, QString::fromUtf8(etiqueta), {16, arriba + 3},
+                     QRect(140, arriba, 150, 21));
 }
 
 QString largo_fuera_de_politica(const QString &limite, int caracteres)
@@ -51,20 +37,21 @@ Tseg_cambiar_clave::Tseg_cambiar_clave(QWidget *parent)
 
 void Tseg_cambiar_clave::creo_controles()
 {
-    usuario = creo_fila(this, "usuario", "Usuario:", 16);
+    usuario = creo_fila_clave(this, "usuario", "Usuario:", 16);
     usuario->setReadOnly(true);
     usuario->setEnabled(false);
-    pass_ant = creo_fila(this, "pass_ant", "Contraseña Anterior:", 44);
-    pass1 = creo_fila(this, "pass1", "Contraseña Nueva:", 72);
-    pass2 = creo_fila(this, "pass2", "Contraseña Nueva:", 100);
+    pass_ant = creo_fila_clave(this, "pass_ant", "Contraseña Anterior:", 44);
+    pass1 = creo_fila_clave(this, "pass1", "Contraseña Nueva:", 72);
+    pass2 = creo_fila_clave(this, "pass2", "Contraseña Nueva:", 100);
     for (QLineEdit *campo : {pass_ant, pass1, pass2})
         campo_de_clave(campo);
 
-    QPushButton *aceptar = creo_boton(this, "btnAceptar", "Aceptar", 70);
+    QPushButton *aceptar =
+        creo_boton(this, "btnAceptar", QStringLiteral("Aceptar"), {70, kArribaBotones});
     aceptar->setDefault(true);
     connect(aceptar, &QPushButton::clicked, this, &Tseg_cambiar_clave::btnAceptarClick);
-    connect(creo_boton(this, "btnCancelar", "Cancelar", 165), &QPushButton::clicked, this,
-            &QDialog::reject);
+    connect(creo_boton(this, "btnCancelar", QStringLiteral("Cancelar"), {165, kArribaBotones}),
+            &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tseg_cambiar_clave::btnAceptarClick()
