@@ -80,6 +80,37 @@ bool TCatalogo::funciona(const QStringList &sql)
     return true;
 }
 
+QString TCatalogo::nombre_de(const QString &tabla, int codigo)
+{
+    return texto({QStringLiteral("select nombre from ") + tabla,
+                  QStringLiteral("where codigo=") + QString::number(codigo)},
+                 QStringLiteral("nombre"));
+}
+
+QString TCatalogo::nombre_de(const QString &tabla, const QString &codigo)
+{
+    return texto({QStringLiteral("select nombre from ") + tabla,
+                  QStringLiteral("where codigo=") + citado_entero(codigo)},
+                 QStringLiteral("nombre"));
+}
+
+QStringList TCatalogo::codigo_por_nombre(const QString &tabla, const QString &nombre) const
+{
+    return {QStringLiteral("select codigo from ") + tabla,
+            QStringLiteral("where nombre=") + citado(nombre)};
+}
+
+int TCatalogo::codigo_de(const QString &tabla, const QString &nombre)
+{
+    return entero(codigo_por_nombre(tabla, nombre), QStringLiteral("codigo"));
+}
+
+QString TCatalogo::codigo_texto_de(const QString &tabla, const QString &nombre)
+{
+    return texto(codigo_por_nombre(tabla, nombre), QStringLiteral("codigo"),
+                 QStringLiteral("  "));
+}
+
 int TCatalogo::proximo_codigo(const QString &tabla)
 {
     return entero({QStringLiteral("select max(codigo) as maximo from ") + tabla},

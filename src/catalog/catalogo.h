@@ -51,10 +51,19 @@ protected:
     // Whether the statement opens without a database error (schema probes); closes the query.
     bool funciona(const QStringList &sql);
 
+    // The `nombre` of the table's row with that `codigo`; empty when none.
+    QString nombre_de(const QString &tabla, int codigo);
+    // The same for a code written as text (see citado_entero).
+    QString nombre_de(const QString &tabla, const QString &codigo);
+    // The `codigo` of the table's row with that `nombre`; 0 when none.
+    int codigo_de(const QString &tabla, const QString &nombre);
+    // The same as text; two blanks when none, as the customs reference catalogues answer.
+    QString codigo_texto_de(const QString &tabla, const QString &nombre);
     // The table's highest `codigo` plus one; 1 for an empty table.
     int proximo_codigo(const QString &tabla);
 
     QString citado(const QString &texto) const;
+    QStringList codigo_por_nombre(const QString &tabla, const QString &nombre) const;
     // A code compared with an integer column as quoted text: a text that is no whole number
     // matches no row, and the server engine would reject it, so it becomes NULL, which
     // equals nothing.

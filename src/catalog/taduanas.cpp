@@ -44,15 +44,12 @@ void Taduanas::cargo_combo_derivado(ItemList &combo, TDateTime fecha)
 
 int Taduanas::doy_codigo(const QString &nom)
 {
-    return entero({QStringLiteral("select codigo from DUA00002 where nombre=") + citado(nom)},
-                  kCodigo);
+    return codigo_de(QStringLiteral("DUA00002"), nom);
 }
 
 QString Taduanas::doy_nombre(int cod)
 {
-    return texto({QStringLiteral("select nombre from DUA00002 where codigo=") +
-                  QString::number(cod)},
-                 kNombre);
+    return nombre_de(QStringLiteral("DUA00002"), cod);
 }
 
 bool Taduanas::cargo(const QString &condicion)

@@ -17,13 +17,10 @@ void Tempresas::cargo_combo(ItemList &combo)
 
 int Tempresas::doy_codigo(const QString &nom)
 {
-    return entero({QStringLiteral("select codigo from EMPRESAS where nombre=") + citado(nom)},
-                  QStringLiteral("codigo"));
+    return codigo_de(QStringLiteral("EMPRESAS"), nom);
 }
 
 QString Tempresas::doy_nombre(int cod)
 {
-    return texto({QStringLiteral("select nombre from EMPRESAS where codigo=") +
-                  QString::number(cod)},
-                 kNombre);
+    return nombre_de(QStringLiteral("EMPRESAS"), cod);
 }

@@ -69,16 +69,12 @@ void Tfuncionario::agrego_combo(ItemList &combo)
 
 QString Tfuncionario::doy_nombre(int cod)
 {
-    return texto({QStringLiteral("select nombre from LG000014"),
-                  QStringLiteral("where codigo =") + QString::number(cod)},
-                 kNombre);
+    return nombre_de(QStringLiteral("LG000014"), cod);
 }
 
 int Tfuncionario::doy_codigo(const QString &nom)
 {
-    return entero({QStringLiteral("select codigo from LG000014"),
-                   QStringLiteral("where nombre =") + citado(nom)},
-                  kCodigo);
+    return codigo_de(QStringLiteral("LG000014"), nom);
 }
 
 void Tfuncionario::inicializo()

@@ -57,6 +57,16 @@ QStringList Tmonedas::seleccion(const QString &columnas, const QString &condicio
             condicion};
 }
 
+QString Tmonedas::texto_de(const QString &columna, const QString &condicion)
+{
+    return texto(seleccion(columna, condicion), columna);
+}
+
+int Tmonedas::entero_de(const QString &columna, const QString &condicion)
+{
+    return entero(seleccion(columna, condicion), columna);
+}
+
 QString Tmonedas::por_codigo(int codigo) const
 {
     return QStringLiteral("codigo=") + QString::number(codigo);
@@ -100,12 +110,12 @@ QString Tmonedas::doy_nombre(int codigo)
 
 QString Tmonedas::doy_signo_codigo(int cod)
 {
-    return texto(seleccion(kSigno, por_codigo(cod)), kSigno);
+    return texto_de(kSigno, por_codigo(cod));
 }
 
 QString Tmonedas::doy_signo(const QString &nombre)
 {
-    return texto(seleccion(kSigno, por_nombre(nombre)), kSigno);
+    return texto_de(kSigno, por_nombre(nombre));
 }
 
 void Tmonedas::cargo_monedas_fact(ItemList &combo)
@@ -138,49 +148,42 @@ void Tmonedas::cargo_combo_latu(ItemList &combo)
 
 QString Tmonedas::doy_nombre_latu(int codigo)
 {
-    return texto(seleccion(kMoneda, QStringLiteral("cod_latu=") + QString::number(codigo)),
-                 kMoneda);
+    return texto_de(kMoneda, QStringLiteral("cod_latu=") + QString::number(codigo));
 }
 
 int Tmonedas::doy_codigo_latu(const QString &nom)
 {
-    return entero(seleccion(QStringLiteral("cod_latu"), por_nombre(nom)),
-                  QStringLiteral("cod_latu"));
+    return entero_de(QStringLiteral("cod_latu"), por_nombre(nom));
 }
 
 int Tmonedas::doy_codigo_brou(const QString &nom)
 {
-    return entero(seleccion(QStringLiteral("cod_brou"), por_nombre(nom)),
-                  QStringLiteral("cod_brou"));
+    return entero_de(QStringLiteral("cod_brou"), por_nombre(nom));
 }
 
 int Tmonedas::doy_codigo_latu_por_cod(int cod)
 {
-    return entero(seleccion(QStringLiteral("cod_latu"), por_codigo(cod)),
-                  QStringLiteral("cod_latu"));
+    return entero_de(QStringLiteral("cod_latu"), por_codigo(cod));
 }
 
 QString Tmonedas::doy_codigo_dgi(int codigo)
 {
-    return texto(seleccion(QStringLiteral("codigo_dgi"), por_codigo(codigo)),
-                 QStringLiteral("codigo_dgi"));
+    return texto_de(QStringLiteral("codigo_dgi"), por_codigo(codigo));
 }
 
 QString Tmonedas::doy_codigo_dna(int codigo)
 {
-    return texto(seleccion(QStringLiteral("cod_dna"), por_codigo(codigo)),
-                 QStringLiteral("cod_dna"));
+    return texto_de(QStringLiteral("cod_dna"), por_codigo(codigo));
 }
 
 QString Tmonedas::doy_codigo_externo(int codigo)
 {
-    return texto(seleccion(QStringLiteral("CodExterno"), por_codigo(codigo)),
-                 QStringLiteral("CodExterno"));
+    return texto_de(QStringLiteral("CodExterno"), por_codigo(codigo));
 }
 
 int Tmonedas::doy_codigo_segun_externo(const QString &externo)
 {
-    return entero(seleccion(kCodigo, QStringLiteral("CodExterno=") + citado(externo)), kCodigo);
+    return entero_de(kCodigo, QStringLiteral("CodExterno=") + citado(externo));
 }
 
 int Tmonedas::doy_codigo_porexterno(const QString &cod_externo)

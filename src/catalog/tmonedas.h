@@ -53,6 +53,9 @@ public:
 private:
     void creo_tabla();
     QStringList seleccion(const QString &columnas, const QString &condicion) const;
+    // The column of the currency the condition selects; empty text / 0 when none.
+    QString texto_de(const QString &columna, const QString &condicion);
+    int entero_de(const QString &columna, const QString &condicion);
     QString por_codigo(int codigo) const;
     QString por_nombre(const QString &nombre) const;
 };

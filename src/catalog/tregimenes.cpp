@@ -6,8 +6,6 @@ namespace {
 
 const QString kNombre = QStringLiteral("nombre");
 const QString kCodigo = QStringLiteral("codigo");
-// The code of a name that no regime has.
-const QString kNoEncontrado = QStringLiteral("  ");
 
 }  // namespace
 
@@ -42,9 +40,7 @@ QString Tregimenes::doy_nombre_por_Tipo(const QString &cod)
 
 QString Tregimenes::doy_codigo(const QString &nom)
 {
-    return texto({QStringLiteral("select codigo from DUA00001"),
-                  QStringLiteral("where nombre=") + citado(nom)},
-                 kCodigo, kNoEncontrado);
+    return codigo_texto_de(QStringLiteral("DUA00001"), nom);
 }
 
 void Tregimenes::cargo_combo(ItemList &combo, bool clear_combo)

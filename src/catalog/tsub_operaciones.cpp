@@ -6,6 +6,8 @@ namespace {
 
 const QString kNombre = QStringLiteral("nombre");
 const QString kCodigo = QStringLiteral("codigo");
+const QString kOperaciones = QStringLiteral("LG000002");
+const QString kSubOperaciones = QStringLiteral("LG000003");
 
 }  // namespace
 
@@ -56,35 +58,27 @@ void Tsub_operaciones::agrego_combo_sub_operaciones(ItemList &lista, int oper)
 
 QString Tsub_operaciones::doy_nombre_operacion(int cod)
 {
-    return texto({QStringLiteral("select nombre from LG000002"),
-                  QStringLiteral("where codigo=") + QString::number(cod)},
-                 kNombre);
+    return nombre_de(kOperaciones, cod);
 }
 
 QString Tsub_operaciones::doy_nombre_sub_operacion(int cod)
 {
-    return texto({QStringLiteral("select nombre from LG000003"),
-                  QStringLiteral("where codigo=") + QString::number(cod)},
-                 kNombre);
+    return nombre_de(kSubOperaciones, cod);
 }
 
 int Tsub_operaciones::doy_codigo_operacion(const QString &nom)
 {
-    return entero({QStringLiteral("select codigo from LG000002"),
-                   QStringLiteral("where nombre=") + citado(nom)},
-                  kCodigo);
+    return codigo_de(kOperaciones, nom);
 }
 
 int Tsub_operaciones::doy_codigo_sub_operacion(const QString &nom)
 {
-    return entero({QStringLiteral("select codigo from LG000003"),
-                   QStringLiteral("where nombre=") + citado(nom)},
-                  kCodigo);
+    return codigo_de(kSubOperaciones, nom);
 }
 
 int Tsub_operaciones::salvo_oper(const QString &nombre)
 {
-    const int codigo = proximo_codigo(QStringLiteral("LG000002"));
+    const int codigo = proximo_codigo(kOperaciones);
     ejecuto({QStringLiteral("insert into LG000002"),
              QStringLiteral(" values (") + QString::number(codigo) + QLatin1Char(',') +
                  citado(nombre) + QLatin1Char(')')});
@@ -100,7 +94,7 @@ void Tsub_operaciones::salvo_suboper(const QString &nombre, int cod_oper)
         cons.Close();
         return;
     }
-    const int codigo = proximo_codigo(QStringLiteral("LG000003"));
+    const int codigo = proximo_codigo(kSubOperaciones);
     ejecuto({QStringLiteral("insert into LG000003"),
              QStringLiteral(" values (") + QString::number(codigo) + QLatin1Char(',') +
                  citado(nombre) + QLatin1Char(',') + operacion + QLatin1Char(')')});

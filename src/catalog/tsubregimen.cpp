@@ -6,10 +6,7 @@
 namespace {
 
 const QString kNombre = QStringLiteral("nombre");
-const QString kCodigo = QStringLiteral("codigo");
 const QString kCodOper = QStringLiteral("cod_oper");
-// The code of a name that no sub-regime has.
-const QString kNoEncontrado = QStringLiteral("  ");
 
 bool contiene_texto(const ItemList &lista, const QString &texto)
 {
@@ -52,16 +49,12 @@ void Tsubregimen::cargo_combo(const QString &tipo_oper, ItemList &combo, bool pr
 
 QString Tsubregimen::doy_nombre(const QString &cod)
 {
-    return texto({QStringLiteral("select nombre from DUA00027"),
-                  QStringLiteral("where codigo=") + citado_entero(cod)},
-                 kNombre);
+    return nombre_de(QStringLiteral("DUA00027"), cod);
 }
 
 QString Tsubregimen::doy_codigo(const QString &nom)
 {
-    return texto({QStringLiteral("select codigo from DUA00027"),
-                  QStringLiteral("where nombre=") + citado(nom)},
-                 kCodigo, kNoEncontrado);
+    return codigo_texto_de(QStringLiteral("DUA00027"), nom);
 }
 
 int Tsubregimen::doy_regimen(int tipo_oper, int cod)

@@ -6,29 +6,23 @@ namespace {
 
 const QString kNombre = QStringLiteral("nombre");
 const QString kCodigo = QStringLiteral("codigo");
+const QString kTabla = QStringLiteral("DUA00006");
 
 }  // namespace
 
-QString Ttipo_doc::nombre_por_codigo(const QString &codigo_sql)
-{
-    return texto({QStringLiteral("select nombre from DUA00006 where codigo=") + codigo_sql},
-                 kNombre);
-}
-
 QString Ttipo_doc::doy_nombre(int cod)
 {
-    return nombre_por_codigo(QString::number(cod));
+    return nombre_de(kTabla, cod);
 }
 
 QString Ttipo_doc::doy_nombre(const QString &cod)
 {
-    return nombre_por_codigo(citado_entero(cod));
+    return nombre_de(kTabla, cod);
 }
 
 int Ttipo_doc::doy_codigo(const QString &nom)
 {
-    return entero({QStringLiteral("select codigo from DUA00006 where nombre=") + citado(nom)},
-                  kCodigo);
+    return codigo_de(kTabla, nom);
 }
 
 void Ttipo_doc::cargo_tipos(ItemList &combo, const QStringList &sql)

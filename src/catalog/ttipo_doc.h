@@ -22,7 +22,5 @@ public:
     void listoCodigoDescripcion(ItemList &lista);
 
 private:
-    // `codigo_sql` is the code as an SQL literal.
-    QString nombre_por_codigo(const QString &codigo_sql);
     void cargo_tipos(ItemList &combo, const QStringList &sql);
 };

@@ -10,14 +10,12 @@ const QString kNombre = QStringLiteral("nombre");
 
 QString Ttipo_transporte::doy_nombre(int cod)
 {
-    return texto({QStringLiteral("select * from DUA00003 where codigo=") + QString::number(cod)},
-                 kNombre);
+    return nombre_de(QStringLiteral("DUA00003"), cod);
 }
 
 int Ttipo_transporte::doy_codigo(const QString &nom)
 {
-    return entero({QStringLiteral("select * from DUA00003 where nombre=") + citado(nom)},
-                  QStringLiteral("codigo"));
+    return codigo_de(QStringLiteral("DUA00003"), nom);
 }
 
 void Ttipo_transporte::cargo_combo(ItemList &combo)

@@ -10,6 +10,7 @@ void CatalogTest::SetUp()
     const QString sources = QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR"));
     for (const QString database : {QStringLiteral("aduana"), QStringLiteral("dua")})
         DatabaseSetup(db, sources).run(database, withDemo());
+    createCatalogues();
 }
 
 QStringList textsOf(const ItemList &list)

@@ -14,6 +14,8 @@ protected:
     void SetUp() override;
 
     virtual bool withDemo() const { return true; }
+    // Builds the catalogues under test, once the database is ready.
+    virtual void createCatalogues() {}
 };
 
 // An empty layout: the test inserts the rows it needs.

@@ -15,11 +15,8 @@ namespace {
 class LookupCatalogsTest : public CatalogTest
 {
 protected:
-    void SetUp() override
+    void createCatalogues() override
     {
-        CatalogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         aduanas = std::make_unique<Taduanas>(&db);
         transporte = std::make_unique<Ttipo_transporte>(&db);
         empresas = std::make_unique<Tempresas>(&db);

@@ -56,11 +56,8 @@ TEST(FlagPacking, EachFlagHasItsBitAndEveryValueRoundTrips)
 class OperationCatalogsTest : public CatalogTest
 {
 protected:
-    void SetUp() override
+    void createCatalogues() override
     {
-        CatalogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         subOperaciones = std::make_unique<Tsub_operaciones>(&db);
         regimenes = std::make_unique<Tregimenes>(&db);
         subregimen = std::make_unique<Tsubregimen>(&db);
