@@ -90,20 +90,21 @@ protected:
     {
         EngineTest::SetUp();
         if (isPostgres())
-            reconnectWithTransactionRollback();
+            reconnectWithoutStatementRollback();
         interruptor = std::make_unique<TSecureImp>(&db);
         base = std::make_unique<TSecurityDatabase>(&db, *interruptor);
     }
 
-    // Some installations have the PostgreSQL driver roll back the whole transaction on an
-    // error (not only the failed statement); the tests run on such a data source.
-    void reconnectWithTransactionRollback()
+    // A PostgreSQL data source whose driver does not roll back a failed statement by itself,
+    // so a failure aborts the open transaction unless the caller guards it; the tests run on
+    // such a data source.
+    void reconnectWithoutStatementRollback()
     {
         const QString strictAlias = uniqueAlias(QStringLiteral("qm_security_strict"));
         ASSERT_TRUE(OdbcTestEnvironment::instance().addPostgresDataSource(strictAlias));
         QFile odbcIni(OdbcTestEnvironment::instance().directory() + QStringLiteral("/odbc.ini"));
         ASSERT_TRUE(odbcIni.open(QIODevice::Append));
-        odbcIni.write("Protocol=7.4-1\n");
+        odbcIni.write("Protocol=7.4-0\n");
         odbcIni.close();
         db.DeConnect();
         alias = strictAlias;
