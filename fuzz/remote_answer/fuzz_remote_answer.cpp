@@ -1,5 +1,6 @@
 // Arbitrary bytes as an answer of the remote data service: read as a connect answer and loaded
-// as a result set, then every row and cell walked.
+// as a result set, then every row and cell walked. Start from the answers in seeds/:
+//   fuzz_remote_answer -max_total_time=180 corpus/ fuzz/remote_answer/seeds/
 
 #include "remote_answer.h"
 #include "tmemtable.h"

@@ -130,9 +130,7 @@ bool DBConn::openRemote()
     request.Alias = Alias;
     request.Password = Password;
     request.Host = Host;
-    QByteArray message;
-    request.CreateRequest(DbConnect, message);
-    const QByteArray answer = request.Execute(message);
+    const QByteArray answer = request.Send(DbConnect);
     const QString failure = request.failure();
     if (!failure.isEmpty())
         return fail(failure);

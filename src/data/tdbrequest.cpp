@@ -116,6 +116,13 @@ QByteArray TDBRequest::Execute(const QByteArray &Ms)
     return Pag.Ss;
 }
 
+QByteArray TDBRequest::Send(TDBAction Operacion)
+{
+    QByteArray message;
+    CreateRequest(Operacion, message);
+    return Execute(message);
+}
+
 QString TDBRequest::failure() const
 {
     if (!Pag.lastError().isEmpty())

@@ -23,6 +23,8 @@ public:
     // Posts Ms to Host; the response body (empty when the request got no answer, see
     // Pag.lastError()).
     QByteArray Execute(const QByteArray &Ms);
+    // CreateRequest and Execute: the response body of the operation.
+    QByteArray Send(TDBAction Operacion);
     // Why the last Execute brought no usable answer (none arrived, or an HTTP failure status);
     // empty when it brought one.
     QString failure() const;

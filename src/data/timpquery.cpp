@@ -62,9 +62,7 @@ public:
     {
         TDBRequest &request = db->Request();
         request.Query = lines;
-        QByteArray message;
-        request.CreateRequest(action, message);
-        const QByteArray answer = request.Execute(message);
+        const QByteArray answer = request.Send(action);
         const QString failure = request.failure();
         if (!failure.isEmpty())
             throw EDatabaseError(failure);
