@@ -63,11 +63,13 @@ protected:
     int proximo_codigo(const QString &tabla);
 
     QString citado(const QString &texto) const;
-    QStringList codigo_por_nombre(const QString &tabla, const QString &nombre) const;
     // A code compared with an integer column as quoted text: a text that is no whole number
     // matches no row, and the server engine would reject it, so it becomes NULL, which
     // equals nothing.
     QString citado_entero(const QString &codigo) const;
+
+private:
+    QStringList codigo_por_nombre(const QString &tabla, const QString &nombre) const;
 };
 
 // Selects the only item of a list that holds exactly one.
