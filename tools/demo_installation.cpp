@@ -1,6 +1,7 @@
 #include "demo_installation.h"
 
 #include "database_setup.h"
+#include "demo_security.h"
 #include "setup_error.h"
 
 #include <QDirIterator>
@@ -19,6 +20,8 @@ struct DemoDatabase
 constexpr DemoDatabase demoDatabases[] = {
     {"COTI", "coti"}, {"DUA", "dua"}, {"DUA", "contab"}, {"ADUANA", "aduana"}};
 constexpr const char *dataSources[] = {"COTI", "DUA", "ADUANA"};
+// The security tables live in the quotation database.
+constexpr const char *securityAlias = "COTI";
 
 void makePath(const QString &path)
 {
@@ -58,6 +61,7 @@ bool DemoInstallation::create()
     writeSystemSettings();
     copyTemplates();
     loadDatabases();
+    prepareSecurity();
     writeEnvFile();
     return true;
 }
@@ -130,6 +134,19 @@ void DemoInstallation::loadDatabases()
         const SetupReport report = DatabaseSetup::runOnAlias(alias, database, true, sourceDir_);
         messages_ << QStringLiteral("%1 (%2): %3").arg(alias, database, report.summary());
     }
+}
+
+// The program is registered at the path it will run from.
+void DemoInstallation::prepareSecurity()
+{
+    const QFileInfo program(QStringLiteral(QM_PROGRAM_PATH));
+    const QString path =
+        program.exists() ? program.canonicalFilePath() : program.absoluteFilePath();
+    DemoSecurity::prepare(QLatin1String(securityAlias), path);
+    messages_ << QStringLiteral("%1 (security): switch on, %2 users, program %3")
+                     .arg(QLatin1String(securityAlias))
+                     .arg(std::size(DemoSecurity::usuarios))
+                     .arg(path);
 }
 
 void DemoInstallation::writeEnvFile() const

@@ -4,11 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// A self-contained demo installation in one folder: SQLite databases holding the demo data,
-// odbc.ini naming them (COTI, DUA, ADUANA; CONTAB uses DUA), the settings root with
-// system/DUA.ini pointing at the templates, a copy of the templates, and demo.env with the
-// environment the program needs. demo.env is written last, so it marks a complete
-// installation: when it exists nothing is changed.
+// A self-contained demo installation in one folder: SQLite databases holding the demo data and
+// the security data (in COTI), odbc.ini naming them (COTI, DUA, ADUANA; CONTAB uses DUA), the
+// settings root with system/DUA.ini pointing at the templates, a copy of the templates, and
+// demo.env with the environment the program needs. demo.env is written last, so it marks a
+// complete installation: when it exists nothing is changed.
 class DemoInstallation
 {
 public:
@@ -30,6 +30,7 @@ private:
     void writeSystemSettings() const;
     void copyTemplates() const;
     void loadDatabases();
+    void prepareSecurity();
     void writeEnvFile() const;
 
     QDir dir_;

@@ -1,6 +1,11 @@
 #include "tprincipal.h"
 
+#include "dbconn.h"
+#include "globales.h"
 #include "program_info.h"
+#include "tgrupo.h"
+#include "tsecurity.h"
+#include "tusuario.h"
 #include "window_placement.h"
 
 #include <QEvent>
@@ -110,7 +115,10 @@ Tprincipal::Tprincipal(QWidget *parent)
     resize(800, 560);
     centro_en_pantalla(this);
     FormCreate();
+    connect(this, &Tprincipal::primeraActivacion, this, &Tprincipal::inicio_seguridad);
 }
+
+Tprincipal::~Tprincipal() = default;
 
 bool Tprincipal::event(QEvent *event)
 {
@@ -131,6 +139,19 @@ void Tprincipal::FormActivate()
         emit primeraActivacion();
     }
     panel_version->setText(QStringLiteral("Versión: ") + ProgramInfo::version());
+}
+
+// A failed or cancelled login makes the security component end the program. A window made
+// without the start-up connections has nothing to secure.
+void Tprincipal::inicio_seguridad()
+{
+    if (!DbCoti)
+        return;
+    Seguridad = new TSecurity(this);
+    Seguridad->Inicializar(DbCoti->Alias, DbCoti->Usuario, DbCoti->Password, true);
+    Seguridad->setActive(true);
+    Grupo = std::make_unique<TGrupo>(DbCoti);
+    Usuario = std::make_unique<Tusuario>(DbCoti);
 }
 
 void Tprincipal::creo_barra_herramientas()

@@ -2,8 +2,13 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QLabel;
 class QMenu;
+class TGrupo;
+class TSecurity;
+class Tusuario;
 
 // The program's main window: toolbar, main menu and status bar. The security component finds
 // its menu items and toolbar buttons by object name. The main menu (MainMenu1) ends with
@@ -14,6 +19,13 @@ class Tprincipal : public QMainWindow
 
 public:
     explicit Tprincipal(QWidget *parent = nullptr);
+    ~Tprincipal() override;
+
+    // Made on the first activation: the security component (its User is the logged-in user)
+    // and the group and user look-ups on the quotation connection.
+    TSecurity *Seguridad = nullptr;
+    std::unique_ptr<TGrupo> Grupo;
+    std::unique_ptr<Tusuario> Usuario;
 
 signals:
     // The window's first activation, before the status bar is written.
@@ -25,6 +37,7 @@ protected:
 private:
     void FormCreate();
     void FormActivate();
+    void inicio_seguridad();
     void creo_barra_herramientas();
     void creo_menu_principal();
     void creo_barra_estado();

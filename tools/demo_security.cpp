@@ -1,0 +1,115 @@
+#include "demo_security.h"
+
+#include "dbconn.h"
+#include "program_family.h"
+#include "security_schema.h"
+#include "setup_error.h"
+#include "stored_password.h"
+#include "tgrupo.h"
+#include "timpquery.h"
+#include "tolerated_statement.h"
+#include "tprograma.h"
+#include "tsecure_imp.h"
+#include "tsecurity_database.h"
+#include "tusuario.h"
+
+#include <QFileInfo>
+
+#include <iterator>
+
+namespace {
+
+struct DemoGroup
+{
+    const char *nombre;
+    const char *descripcion;
+    bool usa_el_programa;
+};
+
+// Groups 1 to 3, in id order.
+constexpr DemoGroup demoGroups[] = {
+    {"Cotizadores", "Preparan las cotizaciones", true},
+    {"Gerencia", "Aprueban las cotizaciones", true},
+    {"Operaciones", "Despacho de mercaderías", false},
+};
+
+void createTables(DBConn &db)
+{
+    TImpQuery query(&db);
+    QStringList statements{SecuritySchema::createSistemas()};
+    statements << SecuritySchema::createUserTables() << SecuritySchema::createGrantTables();
+    for (const QString &statement : statements)
+        ToleratedStatement::exec(query, {statement});
+}
+
+void addGroups(DBConn &db)
+{
+    for (const DemoGroup &entry : demoGroups) {
+        TGrupo grupo(&db);
+        grupo.Nombre = QString::fromUtf8(entry.nombre);
+        grupo.descripcion = QString::fromUtf8(entry.descripcion);
+        grupo.Salvo();
+    }
+}
+
+void addUsers(DBConn &db)
+{
+    for (const DemoSecurity::Usuario &entry : DemoSecurity::usuarios) {
+        Tusuario usuario(&db);
+        usuario.inicializar();
+        usuario.usuario = QString::fromUtf8(entry.login);
+        usuario.password = StoredPassword::encode(QString::fromUtf8(entry.password));
+        usuario.nombre = QString::fromUtf8(entry.nombre);
+        usuario.mail = QString::fromUtf8(entry.mail);
+        usuario.grupos.add().grupo = entry.grupo;
+        usuario.salvo();
+    }
+}
+
+void grantProgram(DBConn &db, const TProgram &program)
+{
+    TPrograma programa(&db);
+    if (!programa.CargarPorID(program.id, program.path))
+        throw SetupError(QStringLiteral("the program %1 could not be registered").arg(program.nombre));
+    for (int grupo = 1; grupo <= int(std::size(demoGroups)); ++grupo) {
+        if (demoGroups[grupo - 1].usa_el_programa)
+            programa.Grupos.add().id = grupo;
+    }
+    programa.Salvo();
+}
+
+}  // namespace
+
+const DemoSecurity::Usuario DemoSecurity::usuarios[5] = {
+    {"mrodriguez", "cotiza-mr", "Martín Rodríguez", "martin.rodriguez@despachosdelplata.example", 1},
+    {"lfernandez", "cotiza-lf", "Lucía Fernández", "lucia.fernandez@despachosdelplata.example", 1},
+    {"cpereira", "gerencia-cp", "Carlos Pereira", "carlos.pereira@despachosdelplata.example", 2},
+    {"asosa", "gerencia-as", "Ana Sosa", "ana.sosa@despachosdelplata.example", 2},
+    {"dmartinez", "opera-dm", "Diego Martínez", "diego.martinez@despachosdelplata.example", 3},
+};
+
+void DemoSecurity::prepare(const QString &alias, const QString &programPath)
+{
+    DBConn db;
+    TDBParameters parameters;
+    parameters.Alias = alias;
+    if (!db.Connect(parameters, QString()))
+        throw SetupError(QStringLiteral("cannot open %1: %2").arg(alias, db.lastError()));
+
+    TSecureImp interruptor(&db);
+    interruptor.seguridad_esta_activada(alias);
+    interruptor.grabo_activa(true);
+    TSegParams params;
+    int nivel = interruptor.leo_config_seguridad(params);
+
+    createTables(db);
+    TProgram program = ProgramFamily::doy_programa(QFileInfo(programPath).fileName());
+    program.path = programPath;
+    TSecurityDatabase base(&db, interruptor);
+    base.registro_programa(program);
+    base.creo_administrador();
+    base.preparo_base(programPath, nivel, nivel);
+    addGroups(db);
+    addUsers(db);
+    grantProgram(db, program);
+}
