@@ -14,9 +14,5 @@ TTarea &TFormComponent::addTarea(int id, int padre, bool activa)
 {
     if (TTarea *existente = Tareas.GetTarea(id))
         return *existente;
-    TTarea &nueva = Tareas.add();
-    nueva.Id = id;
-    nueva.Padre = padre;
-    nueva.activa = activa;
-    return nueva;
+    return Tareas.add() = TTarea{id, {}, padre, activa, {}};
 }

@@ -7,22 +7,11 @@ TFormComponent &TFormComponents::add()
     return items_.emplace_back();
 }
 
-int TFormComponents::posicionDe(const QString &ComponentName) const
-{
-    return ultima_posicion(items_, [&ComponentName](const TFormComponent &c) {
-        return c.ComponentName.compare(ComponentName, Qt::CaseInsensitive) == 0;
-    });
-}
-
-TFormComponent *TFormComponents::GetComponent(const QString &ComponentName)
-{
-    const int posicion = posicionDe(ComponentName);
-    return posicion >= 0 ? &items_[posicion] : nullptr;
-}
-
 const TFormComponent *TFormComponents::GetComponent(const QString &ComponentName) const
 {
-    const int posicion = posicionDe(ComponentName);
+    const int posicion = ultima_posicion(items_, [&ComponentName](const TFormComponent &c) {
+        return c.ComponentName.compare(ComponentName, Qt::CaseInsensitive) == 0;
+    });
     return posicion >= 0 ? &items_.at(posicion) : nullptr;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <utility>
+
 // The registered components of one form. Lookups take the last match; names ignore case.
 class TFormComponents
 {
@@ -14,13 +16,14 @@ public:
     const TFormComponent &GetItem(int posicion) const { return items_.at(posicion); }
     int Count() const { return static_cast<int>(items_.size()); }
 
-    TFormComponent *GetComponent(const QString &ComponentName);
+    TFormComponent *GetComponent(const QString &ComponentName)
+    {
+        return const_cast<TFormComponent *>(std::as_const(*this).GetComponent(ComponentName));
+    }
     const TFormComponent *GetComponent(const QString &ComponentName) const;
     // The component with that id, appended with only its id when missing.
     TFormComponent &addComponentId(int ComponentId);
 
 private:
-    int posicionDe(const QString &ComponentName) const;
-
     QList<TFormComponent> items_;
 };

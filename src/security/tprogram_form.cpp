@@ -5,11 +5,5 @@ TFormComponent &TProgramForm::addComponent(const QString &name, const QString &p
 {
     if (TFormComponent *existente = Components.GetComponent(name))
         return *existente;
-    TFormComponent &nuevo = Components.add();
-    nuevo.ComponentName = name;
-    nuevo.ComponentId = id;
-    nuevo.Propiedad = prop;
-    nuevo.Valor_SI = vSi;
-    nuevo.Valor_NO = vNo;
-    return nuevo;
+    return Components.add() = TFormComponent{name, id, prop, vSi, vNo, {}, {}};
 }

@@ -2,22 +2,11 @@
 
 #include "ultima_posicion.h"
 
-int TProgramForms::posicionDe(const QString &FormName) const
-{
-    return ultima_posicion(items_, [&FormName](const TProgramForm &f) {
-        return f.FormName.compare(FormName, Qt::CaseInsensitive) == 0;
-    });
-}
-
-TProgramForm *TProgramForms::GetForm(const QString &FormName)
-{
-    const int posicion = posicionDe(FormName);
-    return posicion >= 0 ? &items_[posicion] : nullptr;
-}
-
 const TProgramForm *TProgramForms::GetForm(const QString &FormName) const
 {
-    const int posicion = posicionDe(FormName);
+    const int posicion = ultima_posicion(items_, [&FormName](const TProgramForm &f) {
+        return f.FormName.compare(FormName, Qt::CaseInsensitive) == 0;
+    });
     return posicion >= 0 ? &items_.at(posicion) : nullptr;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <utility>
+
 // The registered forms of the program. Names ignore case; lookups take the last match.
 class TProgramForms
 {
@@ -13,13 +15,14 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     void clear() { items_.clear(); }
 
-    TProgramForm *GetForm(const QString &FormName);
+    TProgramForm *GetForm(const QString &FormName)
+    {
+        return const_cast<TProgramForm *>(std::as_const(*this).GetForm(FormName));
+    }
     const TProgramForm *GetForm(const QString &FormName) const;
     // The form with that name, appended when missing.
     TProgramForm &addForm(const QString &FormName);
 
 private:
-    int posicionDe(const QString &FormName) const;
-
     QList<TProgramForm> items_;
 };

@@ -12,20 +12,9 @@ TTarea &TTareas::add()
     return items_.emplace_back();
 }
 
-int TTareas::posicionDe(int id) const
-{
-    return ultima_posicion(items_, [id](const TTarea &t) { return t.Id == id; });
-}
-
-TTarea *TTareas::GetTarea(int id)
-{
-    const int posicion = posicionDe(id);
-    return posicion >= 0 ? &items_[posicion] : nullptr;
-}
-
 const TTarea *TTareas::GetTarea(int id) const
 {
-    const int posicion = posicionDe(id);
+    const int posicion = ultima_posicion(items_, [id](const TTarea &t) { return t.Id == id; });
     return posicion >= 0 ? &items_.at(posicion) : nullptr;
 }
 

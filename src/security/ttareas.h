@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <utility>
+
 class TImpQuery;
 
 // The tasks of one program. `sistema` and `grupo` name the program and group whose rights
@@ -21,7 +23,10 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     void clear() { items_.clear(); }
 
-    TTarea *GetTarea(int id);
+    TTarea *GetTarea(int id)
+    {
+        return const_cast<TTarea *>(std::as_const(*this).GetTarea(id));
+    }
     const TTarea *GetTarea(int id) const;
     // The task with that id, appended with only its id when missing.
     TTarea &addTarea(int IdTarea);
@@ -40,7 +45,5 @@ public:
     void salvo(TImpQuery &cons);
 
 private:
-    int posicionDe(int id) const;
-
     QList<TTarea> items_;
 };
