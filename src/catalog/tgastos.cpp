@@ -4,6 +4,9 @@
 #include "edatabaseerror.h"
 #include "item_list.h"
 #include "schema_upgrade.h"
+#include "tpagebuffer.h"
+
+#include <QDir>
 
 namespace {
 
@@ -57,6 +60,19 @@ QString currencySuffix(int moneda)
     if (moneda == kMonedaNacional)
         return QStringLiteral(" ($)  ");
     return QStringLiteral("      ");
+}
+
+QString marca(bool value)
+{
+    return value ? QStringLiteral("X") : QStringLiteral("&nbsp;");
+}
+
+bool enReporte(int tipo, bool facturacion, bool solicitables)
+{
+    if (tipo == 0 || (facturacion && !ConceptTypes::has(tipo, ConceptTypes::kFacturacion)))
+        return false;
+    return !solicitables || ConceptTypes::has(tipo, ConceptTypes::kGastoEmpresa) ||
+           ConceptTypes::has(tipo, ConceptTypes::kGastoOperativo);
 }
 
 bool isOne(const TField &field)
@@ -563,4 +579,34 @@ void Tgastos::cargo_lvPorCuentaDeTerceros(ItemList &lista, bool activos)
                               ? QStringLiteral("SI")
                               : QStringLiteral("NO"));
     }
+}
+
+void Tgastos::reporte(int empresa, TPageBuffer &pag, bool facturacion, bool solicitables,
+                      const QString &dir_plantillas)
+{
+    const QDir carpeta(dir_plantillas);
+    pag.SourceFromFile(carpeta.filePath(QStringLiteral("conceptos.html")));
+    TPageBuffer renglon;
+    renglon.SourceFromFile(carpeta.filePath(QStringLiteral("conceptos.Reng.html")));
+    QStringList lineas;
+    recorro_con_tipo(empresa, kTodosPorNombre, [&](int tipo_empresa) {
+        if (!enReporte(tipo_empresa, facturacion, solicitables))
+            return;
+        renglon.ResetVarVals();
+        renglon.SetVarVal(QStringLiteral("fa"), QString());
+        renglon.SetVarVal(QStringLiteral("concepto"),
+                          cons.FieldByName(QStringLiteral("nombre")).AsString());
+        const std::pair<const char *, bool> marcas[] = {
+            {"empresa", ConceptTypes::has(tipo_empresa, ConceptTypes::kGastoEmpresa)},
+            {"operativa", ConceptTypes::has(tipo_empresa, ConceptTypes::kGastoOperativo)},
+            {"facturacion", ConceptTypes::has(tipo_empresa, ConceptTypes::kFacturacion)},
+            {"iva", cons.FieldByName(QStringLiteral("LIQ_IVA")).AsInteger() > 0},
+            {"cofis", cons.FieldByName(QStringLiteral("LIQ_COFIS")).AsInteger() > 0},
+            {"LEY", cons.FieldByName(QStringLiteral("LIQ_LEY")).AsInteger() > 0},
+            {"sistema", isOne(cons.FieldByName(QStringLiteral("sistema")))}};
+        for (const auto &[variable, valor] : marcas)
+            renglon.SetVarVal(QLatin1String(variable), marca(valor));
+        lineas << renglon.Content().trimmed();
+    });
+    pag.SetVarVal(QStringLiteral("reng_concepto"), lineas.join(QStringLiteral("\r\n")));
 }

@@ -9,6 +9,7 @@
 
 class DBConn;
 class ItemList;
+class TPageBuffer;
 
 // The catalogue of expense concepts (D0000012 of the declarations database) and their roles per
 // company (DUA00141). The object holds one current concept: loading overwrites its fields and a
@@ -91,6 +92,12 @@ public:
     void cargo_combo_prov(ItemList &combo, int prov);
     // Name, "SI"/"NO" for paid on behalf of third parties, the code as data, unticked.
     void cargo_lvPorCuentaDeTerceros(ItemList &lista, bool activos);
+
+    // Fills pag from "conceptos.html" of the templates folder with one row of
+    // "conceptos.Reng.html" per concept that has a role for the company (only invoicing ones
+    // with facturacion; with solicitables, company or operation expenses).
+    void reporte(int empresa, TPageBuffer &pag, bool facturacion, bool solicitables,
+                 const QString &dir_plantillas);
 
 private:
     void actualizo_tabla(DBConn *db);

@@ -1,8 +1,10 @@
 #include "timportador.h"
 
+#include "catalogos_globales.h"
 #include "item_list.h"
 #include "mensajes.h"
 #include "schema_upgrade.h"
+#include "ttipo_doc.h"
 
 #include <QList>
 
@@ -453,6 +455,30 @@ void Timportador::cargo_combo_cli_doc_gral(ItemList &lista)
 void Timportador::cargo_combo_a_cuenta(ItemList &lista)
 {
     cargo_nombres(lista, QStringLiteral("nombre"), QStringLiteral("a_cuenta=1"));
+}
+
+void Timportador::listadoDeClientes(ItemList &lista, bool cDUA, bool dExpor, bool dTransito,
+                                    bool cDocGeneral)
+{
+    lista.clear();
+    cons.Close();
+    cons.SQL = QStringList{QStringLiteral("select * from DUA00004"),
+                           QStringLiteral("where codigo <>") + cons.StrQuoted(QString())};
+    const std::pair<bool, const char *> filtros[] = {{cDUA, "and cli_dua = 1"},
+                                                     {dExpor, "and dest_exp = 1"},
+                                                     {dTransito, "and dest_tto = 1"},
+                                                     {cDocGeneral, "and cli_doc_gral = 1"}};
+    for (const auto &[activo, filtro] : filtros) {
+        if (activo)
+            cons.SQL << QLatin1String(filtro);
+    }
+    cons.SQL << QStringLiteral("and anulado = 0") << QStringLiteral("order by nombre, codigo");
+    for (cons.setActive(true); !cons.Eof(); cons.Next()) {
+        ListItem &item = lista.add(cons.FieldByName(QStringLiteral("nombre")).AsString());
+        item.subItems << cons.FieldByName(QStringLiteral("direccion")).AsString()
+                      << TipoDoc->doy_nombre(cons.FieldByName(QStringLiteral("tipo")).AsInteger())
+                      << cons.FieldByName(QStringLiteral("codigo")).AsString();
+    }
 }
 
 void Timportador::cargo_combo_Exportadores(ItemList &lista)

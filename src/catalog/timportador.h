@@ -91,6 +91,10 @@ public:
     void cargo_combo_dest_tto_dua(ItemList &lista);
     void cargo_combo_cli_doc_gral(ItemList &lista);
     void cargo_combo_a_cuenta(ItemList &lista);
+    // Active clients with a document number, restricted to those with each given flag: name,
+    // address, document type's name (TipoDoc) and document number.
+    void listadoDeClientes(ItemList &lista, bool cDUA, bool dExpor, bool dTransito,
+                           bool cDocGeneral);
     // Exporters of customs declarations.
     void cargo_combo_Exportadores(ItemList &lista);
 

@@ -1,7 +1,10 @@
+#include "catalogos_globales.h"
+#include "database_setup.h"
 #include "dua_database_fixture.h"
 #include "item_list.h"
 #include "recording_message_sink.h"
 #include "timportador.h"
+#include "ttipo_doc.h"
 
 #include <functional>
 
@@ -183,6 +186,31 @@ TEST_P(ClientCatalogTest, SavedClientLoadsBackWithItsNumeralsAndFlags)
     EXPECT_EQ(firstValue("select count(*) from DUA00004"), "4");
     ASSERT_TRUE(leido.cargo(QStringLiteral("ACME SA")));
     EXPECT_EQ(leido.NumeroDocumento(), "210000000011");
+}
+
+TEST_P(ClientCatalogTest, ClientListingShowsActiveClientsWithEveryAskedFlag)
+{
+    DatabaseSetup(db, QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR")))
+        .run(QStringLiteral("aduana"), false);
+    run({"insert into DUA00006 (codigo, nombre) values (2, 'CÉDULA')",
+         "insert into DUA00006 (codigo, nombre) values (4, 'RUT')",
+         "update DUA00004 set cli_dua=1, dest_exp=1",
+         "update DUA00004 set dest_exp=0 where nombre='PEREZ JUAN'",
+         "update DUA00004 set anulado=1 where nombre='ZETA LTD'"});
+    Ttipo_doc tipos(&db);
+    TipoDoc = &tipos;
+    ItemList lista;
+    importador->listadoDeClientes(lista, true, false, false, false);
+    ItemList exportadores;
+    importador->listadoDeClientes(exportadores, true, true, false, false);
+    TipoDoc = nullptr;
+
+    ASSERT_EQ(lista.count(), 2);
+    EXPECT_EQ(lista.at(0).text, "ACME SA");
+    EXPECT_EQ(lista.at(0).subItems, (QStringList{"Colonia 2", "RUT", "210000000011"}));
+    EXPECT_EQ(lista.at(1).subItems.at(1), "CÉDULA");
+    ASSERT_EQ(exportadores.count(), 1);
+    EXPECT_EQ(exportadores.at(0).text, "ACME SA");
 }
 
 TEST_P(ClientCatalogTest, LookUpsOfMissingClientsGiveEmptyValues)

@@ -1,6 +1,11 @@
 #include "dua_database_fixture.h"
 #include "item_list.h"
 #include "tgastos.h"
+#include "tpagebuffer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -229,6 +234,81 @@ TEST_P(ConceptCatalogTest, CompanyListsFollowTheRoles)
     EXPECT_EQ(textsOf(lista), QStringList{"TIMBRES"});
 }
 
+// The report over templates that show every variable of a row.
+class ConceptReportTest : public ConceptCatalogTest
+{
+protected:
+    void SetUp() override
+    {
+        ConceptCatalogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        run({"insert into DUA00141 (concepto, empresa, tipoConcepto) values (6, 1, 4)"});
+        write("conceptos.html", "<#reng_concepto>");
+        write("conceptos.Reng.html",
+              "<#concepto>|<#empresa>|<#operativa>|<#facturacion>|<#iva>|<#cofis>|<#LEY>|"
+              "<#sistema>|<#fa>.");
+    }
+
+    void write(const char *name, const char *text)
+    {
+        QFile file(QDir(templates.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QStringList reportLines(bool facturacion, bool solicitables)
+    {
+        TPageBuffer pag;
+        gastos->reporte(1, pag, facturacion, solicitables, templates.path());
+        return pag.Content().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir templates;
+};
+
+TEST_P(ConceptReportTest, RowsShowTheRolesAndTaxFlagsOfTheCompany)
+{
+    EXPECT_EQ(reportLines(false, false),
+              (QStringList{"ESTIBA|&nbsp;|X|&nbsp;|X|&nbsp;|&nbsp;|&nbsp;|.",
+                           "FLETE|X|X|&nbsp;|X|X|&nbsp;|&nbsp;|.",
+                           "TASA CONSULAR|X|X|X|&nbsp;|&nbsp;|&nbsp;|&nbsp;|.",
+                           "TIMBRES|X|&nbsp;|&nbsp;|&nbsp;|&nbsp;|&nbsp;|X|.",
+                           "VARIOS|&nbsp;|&nbsp;|X|X|&nbsp;|&nbsp;|&nbsp;|."}));
+}
+
+TEST_P(ConceptReportTest, InvoicingAndRequestableFiltersChooseTheRows)
+{
+    struct Case
+    {
+        bool facturacion;
+        bool solicitables;
+        QStringList conceptos;
+    };
+    const Case cases[] = {
+        {true, false, {"TASA CONSULAR", "VARIOS"}},
+        {false, true, {"ESTIBA", "FLETE", "TASA CONSULAR", "TIMBRES"}},
+        {true, true, {"TASA CONSULAR"}},
+    };
+    for (const Case &c : cases) {
+        QStringList conceptos;
+        for (const QString &line : reportLines(c.facturacion, c.solicitables))
+            conceptos << line.section(QLatin1Char('|'), 0, 0);
+        EXPECT_EQ(conceptos, c.conceptos) << c.facturacion << c.solicitables;
+    }
+}
+
+TEST_P(ConceptReportTest, InstalledTemplatesLeaveNoMarkerUnfilled)
+{
+    TPageBuffer pag;
+    gastos->reporte(1, pag, false, false,
+                    QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR")) + QStringLiteral("/templates"));
+    const QString content = pag.Content();
+    EXPECT_TRUE(content.contains(QStringLiteral("<td>TASA CONSULAR</td>")));
+    EXPECT_FALSE(content.contains(QStringLiteral("<#")));
+}
+
 QM_INSTANTIATE_FOR_ENGINES(ConceptCatalogTest);
+QM_INSTANTIATE_FOR_ENGINES(ConceptReportTest);
 
 }  // namespace
