@@ -10,7 +10,8 @@
 SecurityMessageHook::SecurityMessageHook(ComponentApplier &aplicador, QObject *parent)
     : QObject(parent), aplicador_(aplicador)
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    if (QCoreApplication *aplicacion = QCoreApplication::instance())
+        aplicacion->installEventFilter(this);
 }
 
 SecurityMessageHook::~SecurityMessageHook()
