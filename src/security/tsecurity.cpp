@@ -5,7 +5,9 @@
 #include "dbconn.h"
 #include "login_dialog.h"
 #include "mensajes.h"
+#include "permission_import.h"
 #include "permission_model.h"
+#include "permission_registry.h"
 #include "program_family.h"
 #include "program_info.h"
 #include "security_message_hook.h"
@@ -15,7 +17,9 @@
 #include "tfrm_activar_seguridad.h"
 #include "timpquery.h"
 #include "tsecure_imp.h"
+#include "task_authorization.h"
 #include "tsecurity_database.h"
+#include "tsecurity_lookups.h"
 #include "tseg_cambiar_clave.h"
 #include "user_credentials.h"
 
@@ -360,6 +364,109 @@ void TSecurity::activo_seguridad(bool activar)
                   activar ? QStringLiteral("set control=1") : QStringLiteral("set control=0"),
                   QStringLiteral("where nombre=") + Cons->StrQuoted(nombre_ejecutable())});
     Cons->ExecSQL();
+}
+
+QString TSecurity::DescripUsuario(int UsuarioID)
+{
+    return TSecurityLookups(DbSec_.get()).DescripUsuario(UsuarioID);
+}
+
+QString TSecurity::doy_nombre_usuario(int iduser)
+{
+    return TSecurityLookups(DbSec_.get()).doy_nombre_usuario(iduser);
+}
+
+int TSecurity::doy_cod_usuario(const QString &nombre)
+{
+    return TSecurityLookups(DbSec_.get()).doy_cod_usuario(nombre);
+}
+
+QString TSecurity::doy_nombre_grupo(int idgrupo)
+{
+    return TSecurityLookups(DbSec_.get()).doy_nombre_grupo(idgrupo);
+}
+
+int TSecurity::doy_codigo_grupo(const QString &nombre)
+{
+    return TSecurityLookups(DbSec_.get()).doy_codigo_grupo(nombre);
+}
+
+void TSecurity::Cargo_combo_usuarios(ItemList &combo)
+{
+    TSecurityLookups(DbSec_.get()).Cargo_combo_usuarios(combo);
+}
+
+void TSecurity::Cargo_combo_grupos(ItemList &combo)
+{
+    TSecurityLookups(DbSec_.get()).Cargo_combo_grupos(combo);
+}
+
+void TSecurity::Cargo_combo_usuarios_grupo(ItemList &combo, int grupo)
+{
+    TSecurityLookups(DbSec_.get()).Cargo_combo_usuarios_grupo(combo, grupo);
+}
+
+bool TSecurity::UsuarioAutorizadoParaTarea(int UsuarioID, int TareaID)
+{
+    return TaskAuthorization(sesion()).UsuarioAutorizadoParaTarea(UsuarioID, TareaID);
+}
+
+void TSecurity::SupervisorAutoriza(const QString &nomTarea, int id_tarea, int usr, int sup,
+                                   TDateTime fecha)
+{
+    TaskAuthorization(sesion()).SupervisorAutoriza(nomTarea, id_tarea, usr, sup, fecha);
+}
+
+void TSecurity::Cargo_combo_tarea(ItemList &combo, int tarea)
+{
+    TaskAuthorization(sesion()).Cargo_combo_tarea(combo, tarea);
+}
+
+bool TSecurity::agrego_tarea(int id_tarea, int id_prg, const QString &nombre_tarea,
+                             int id_tarea_padre, bool de_sistema, QObject *comp,
+                             const QString &texto)
+{
+    return PermissionRegistry(sesion()).agrego_tarea(id_tarea, id_prg, nombre_tarea,
+                                                     id_tarea_padre, de_sistema, comp, texto);
+}
+
+void TSecurity::agrego_tarea_grupo(int id_tarea, int id_grupo, bool tarea_activa)
+{
+    PermissionRegistry(sesion()).agrego_tarea_grupo(id_tarea, id_grupo, tarea_activa);
+}
+
+void TSecurity::agrego_tarea_a_todos_los_grupos(int id_tarea, bool activa)
+{
+    PermissionRegistry(sesion()).agrego_tarea_a_todos_los_grupos(id_tarea, activa);
+}
+
+void TSecurity::agrego_componente(int id_componente, const QString &nombre,
+                                  const QString &formulario, const QString &propiedad,
+                                  const QString &v_on, const QString &v_off)
+{
+    PermissionRegistry(sesion()).agrego_componente(id_componente, nombre, formulario, propiedad,
+                                                   v_on, v_off);
+}
+
+void TSecurity::agrego_aso_tarea_componente(int id_tarea, int id_componente, int id_sistema)
+{
+    PermissionRegistry(sesion()).agrego_aso_tarea_componente(id_tarea, id_componente,
+                                                             id_sistema);
+}
+
+void TSecurity::Elimino_componente(const QString &form, const QString &nombre)
+{
+    PermissionRegistry(sesion()).Elimino_componente(form, nombre);
+}
+
+TProgramForm &TSecurity::addForm(const QString &name)
+{
+    return permisos_->Forms.addForm(name);
+}
+
+void TSecurity::proceso_habilitacion(const QString &archivo)
+{
+    PermissionImport(sesion()).proceso_habilitacion(archivo);
 }
 
 bool TSecurity::Funcionalidad_activada(int cod_func, int padre, const QString &nombre_func,

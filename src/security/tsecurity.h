@@ -1,6 +1,7 @@
 #pragma once
 
 #include "permission_session.h"
+#include "tdatetime.h"
 #include "tsecurity_user.h"
 
 #include <QObject>
@@ -12,12 +13,14 @@
 
 class ComponentApplier;
 class DBConn;
+class ItemList;
 class PermissionModel;
 class QTimer;
 class QWidget;
 class SecurityMessageHook;
 class SeguridadMenu;
 class TImpQuery;
+class TProgramForm;
 class TSecureImp;
 class TSecurityDatabase;
 class UserCredentials;
@@ -62,7 +65,31 @@ public:
     // maxPass and minPass of a program; both 0 when there is no such program.
     void doy_largos_password(int programa, int &largo_maximo, int &largo_minimo);
 
-    // Permission model.
+    // Users and groups of the security database.
+    QString DescripUsuario(int UsuarioID);
+    QString doy_nombre_usuario(int iduser);
+    int doy_cod_usuario(const QString &nombre);
+    QString doy_nombre_grupo(int idgrupo);
+    int doy_codigo_grupo(const QString &nombre);
+    void Cargo_combo_usuarios(ItemList &combo);
+    void Cargo_combo_grupos(ItemList &combo);
+    void Cargo_combo_usuarios_grupo(ItemList &combo, int grupo);
+
+    // Permission model: tasks, grants and components of the running program.
+    bool UsuarioAutorizadoParaTarea(int UsuarioID, int TareaID);
+    void SupervisorAutoriza(const QString &nomTarea, int id_tarea, int usr, int sup,
+                            TDateTime fecha);
+    void Cargo_combo_tarea(ItemList &combo, int tarea);
+    bool agrego_tarea(int id_tarea, int id_prg, const QString &nombre_tarea, int id_tarea_padre,
+                      bool de_sistema, QObject *comp = nullptr, const QString &texto = {});
+    void agrego_tarea_grupo(int id_tarea, int id_grupo, bool tarea_activa);
+    void agrego_tarea_a_todos_los_grupos(int id_tarea, bool activa);
+    void agrego_componente(int id_componente, const QString &nombre, const QString &formulario,
+                           const QString &propiedad, const QString &v_on, const QString &v_off);
+    void agrego_aso_tarea_componente(int id_tarea, int id_componente, int id_sistema);
+    void Elimino_componente(const QString &form, const QString &nombre);
+    TProgramForm &addForm(const QString &name);
+    void proceso_habilitacion(const QString &archivo);
     bool Funcionalidad_activada(int cod_func, int padre, const QString &nombre_func,
                                 QObject *Sender = nullptr, const QString &texto = {},
                                 bool valor_por_defecto = true, bool MostrarMensaje = false);

@@ -464,6 +464,22 @@ TEST_P(SecurityComponentTest, SwitchDialogTurnsSecurityOffForTheNextStart)
     EXPECT_TRUE(security->Active());  // the running program keeps its state
 }
 
+TEST_P(SecurityComponentTest, LookUpsAndRegistrationsWorkOnTheSecurityDatabase)
+{
+    login("mrodriguez", "clave-mr");
+    TSecurity *security = start();
+
+    EXPECT_EQ(security->DescripUsuario(1), "mrodriguez - Usuario 1 - #1");
+    EXPECT_EQ(security->doy_codigo_grupo(QStringLiteral("Cotizadores")), 1);
+    EXPECT_TRUE(security->agrego_tarea(70, kPrograma, QStringLiteral("Emitir"), 0, true));
+    EXPECT_FALSE(security->UsuarioAutorizadoParaTarea(1, 70));
+    security->agrego_tarea_grupo(70, 1, true);
+    EXPECT_TRUE(security->UsuarioAutorizadoParaTarea(1, 70));
+    EXPECT_EQ(countRows(QStringLiteral("from SEG_GRUPO_TAREA where id_tarea=70 and id_sistema=%1")
+                            .arg(kPrograma)),
+              1);
+}
+
 QM_INSTANTIATE_FOR_ENGINES(SecurityComponentTest);
 
 }  // namespace
