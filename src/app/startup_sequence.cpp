@@ -1,7 +1,9 @@
 #include "startup_sequence.h"
 
+#include "desktop_actions.h"
 #include "mensajes.h"
 #include "qt_message_sink.h"
+#include "system_desktop.h"
 #include "tfrm_inicio.h"
 #include "tprincipal.h"
 #include "tt.h"
@@ -19,13 +21,14 @@ StartupSequence::StartupSequence(QStringList arguments)
 StartupSequence::~StartupSequence()
 {
     set_message_sink(nullptr);
+    set_desktop(nullptr);
 }
 
 int StartupSequence::run()
 {
     const bool unattended = quitAfterStartup();
     if (!unattended)
-        installMessageBoxes();
+        installUserInterface();
 
     mainWindow_ = std::make_unique<Tprincipal>();
     auto splash = std::make_unique<TfrmInicio>();
@@ -48,8 +51,11 @@ bool StartupSequence::quitAfterStartup()
     return qEnvironmentVariableIntValue("QM_QUIT_AFTER_STARTUP") == 1;
 }
 
-void StartupSequence::installMessageBoxes()
+// Message boxes and the desktop's open and print actions; an unattended run has neither.
+void StartupSequence::installUserInterface()
 {
     messageBoxes_ = std::make_unique<QtMessageSink>();
     set_message_sink(messageBoxes_.get());
+    desktop_ = std::make_unique<SystemDesktop>();
+    set_desktop(desktop_.get());
 }

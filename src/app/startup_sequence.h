@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Desktop;
 class MessageSink;
 class Tprincipal;
 class Tt;
@@ -25,10 +26,11 @@ public:
 
 private:
     static bool quitAfterStartup();
-    void installMessageBoxes();
+    void installUserInterface();
 
     QStringList arguments_;
     std::unique_ptr<MessageSink> messageBoxes_;
+    std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<Tt> startupForm_;  // holds the shared objects: released after the windows
     std::unique_ptr<Tprincipal> mainWindow_;
 };
