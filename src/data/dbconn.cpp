@@ -130,12 +130,8 @@ bool DBConn::openRemote()
     request.Alias = Alias;
     request.Password = Password;
     request.Host = Host;
-    const QByteArray answer = request.Send(DbConnect);
-    const QString failure = request.failure();
-    if (!failure.isEmpty())
-        return fail(failure);
     QString why;
-    if (!RemoteAnswer::Parse(answer, Xml, why))
+    if (!request.SendForXml(DbConnect, Xml, why))
         return fail(why);
     const int error = RemoteAnswer::ConnectError(Xml);
     return error == 0 ||

@@ -1,5 +1,6 @@
 #include "tdbrequest.h"
 
+#include "remote_answer.h"
 #include "windows1252.h"
 
 namespace {
@@ -121,6 +122,13 @@ QByteArray TDBRequest::Send(TDBAction Operacion)
     QByteArray message;
     CreateRequest(Operacion, message);
     return Execute(message);
+}
+
+bool TDBRequest::SendForXml(TDBAction Operacion, QDomDocument &xml, QString &why)
+{
+    const QByteArray answer = Send(Operacion);
+    why = failure();
+    return why.isEmpty() && RemoteAnswer::Parse(answer, xml, why);
 }
 
 QString TDBRequest::failure() const

@@ -4,6 +4,7 @@
 #include "thttpsclient.h"
 
 #include <QByteArray>
+#include <QDomDocument>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ public:
     QByteArray Execute(const QByteArray &Ms);
     // CreateRequest and Execute: the response body of the operation.
     QByteArray Send(TDBAction Operacion);
+    // Send, and the answer loaded into xml; false, with the reason in why, when no usable answer
+    // came or it is not XML.
+    bool SendForXml(TDBAction Operacion, QDomDocument &xml, QString &why);
     // Why the last Execute brought no usable answer (none arrived, or an HTTP failure status);
     // empty when it brought one.
     QString failure() const;

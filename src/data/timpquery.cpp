@@ -56,24 +56,27 @@ public:
     {
     }
 
-    // The remote service's answer to the operation on the statement; a request that brought no
-    // usable answer raises.
-    QByteArray remoteAnswer(TDBAction action, const QStringList &lines)
+    // The remote service's answer to the statement, as text; a request that brought no usable
+    // answer raises.
+    QString executeRemote(const QStringList &lines)
     {
         TDBRequest &request = db->Request();
         request.Query = lines;
-        const QByteArray answer = request.Send(action);
+        const QByteArray answer = request.Send(DbExecSql);
         const QString failure = request.failure();
         if (!failure.isEmpty())
             throw EDatabaseError(failure);
-        return answer;
+        return THttpsClient::BodyText(answer);
     }
 
-    // Loads the remote result of the statement into consWeb, on its first row.
+    // Loads the remote result of the statement into consWeb, on its first row; an answer that
+    // is missing or not XML raises.
     void openRemote(const QStringList &lines)
     {
+        TDBRequest &request = db->Request();
+        request.Query = lines;
         QString why;
-        if (!RemoteAnswer::Parse(remoteAnswer(DbActive, lines), xml, why))
+        if (!request.SendForXml(DbActive, xml, why))
             throw EDatabaseError(why);
         RemoteAnswer::LoadResult(xml, consWeb);
         QStringList names;
@@ -235,7 +238,7 @@ void TImpQuery::setActive(bool value)
 QString TImpQuery::ExecSQL()
 {
     if (d->remote)
-        return THttpsClient::BodyText(d->remoteAnswer(DbExecSql, SQL));
+        return d->executeRemote(SQL);
     d->executeOrThrow(SQL.join(kLineBreak));
     if (d->validarUpdate)
         Seteo_Vigencia(StatementTable(SQL), {});
