@@ -200,11 +200,16 @@ void Tgastos::salvo(int empresa)
     cons.ExecSQL();
     if (empresa <= 0)
         return;
-    aseguro_fila_empresa(codigo, empresa);
+    salvo_tipo_empresa(codigo, empresa, tipoConcepto);
+}
+
+void Tgastos::salvo_tipo_empresa(int cod, int empresa, int tipo_empresa)
+{
+    aseguro_fila_empresa(cod, empresa);
     cons.SQL = QStringList{QStringLiteral("Update DUA00141"),
-                           QStringLiteral("Set tipoConcepto=%1").arg(tipoConcepto),
+                           QStringLiteral("Set tipoConcepto=%1").arg(tipo_empresa),
                            QStringLiteral("Where empresa=%1").arg(empresa),
-                           QStringLiteral("And concepto=%1").arg(codigo)};
+                           QStringLiteral("And concepto=%1").arg(cod)};
     cons.ExecSQL();
 }
 
@@ -534,14 +539,8 @@ void Tgastos::cargo_lista_propiedad(int empresa, ItemList &lista)
 void Tgastos::salvo_lista_propiedad(int empresa, const ItemList &lista)
 {
     for (const ListItem &item : lista.items) {
-        const int cod = item.imageIndex;
         const int t = !item.checked ? 0 : (item.data == 0 ? ConceptTypes::kTodos : item.data);
-        aseguro_fila_empresa(cod, empresa);
-        cons.SQL = QStringList{QStringLiteral("Update DUA00141"),
-                               QStringLiteral("Set TipoConcepto=%1").arg(t),
-                               QStringLiteral("Where empresa=%1").arg(empresa),
-                               QStringLiteral("And concepto=%1").arg(cod)};
-        cons.ExecSQL();
+        salvo_tipo_empresa(item.imageIndex, empresa, t);
     }
 }
 

@@ -104,6 +104,8 @@ private:
     void leo_registro();
     void leo_tipo_concepto(int empresa);
     void aseguro_fila_empresa(int cod, int empresa);
+    // The concept's role bit set for the company, its row made when missing.
+    void salvo_tipo_empresa(int cod, int empresa, int tipo_empresa);
     QStringList columnas_actualizadas() const;
     // Fills the list with the first column of the statement's rows.
     void cargo_nombres(ItemList &lista, const QStringList &sql);
