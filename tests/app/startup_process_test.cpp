@@ -1,3 +1,4 @@
+#include "database_setup.h"
 #include "odbc_test_environment.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ struct ConnectionStep
 {
     const char *dataSourceAdded;  // nullptr: none
     QStringList arguments;
-    QString message;  // empty: the start-up succeeds
+    QString message;  // the one connection failure reported
 };
 
 const ConnectionStep connectionSteps[] = {
@@ -56,7 +57,6 @@ const ConnectionStep connectionSteps[] = {
     {"COTI", {}, "No se pudo conectar a Base de Datos DUA - Alias: DUA"},
     {"DUA", {"/ALIAS_CONTAB=CONTAB"}, "No se pudo conectar a Base de Datos CONTAB - Alias: CONTAB"},
     {nullptr, {}, "No se pudo conectar a Base de Datos ADUANA - Alias: ADUANA"},
-    {"ADUANA", {}, {}},
 };
 
 TEST(StartupProcess, ReportsTheFirstDatabaseThatCannotBeOpened)
@@ -64,19 +64,32 @@ TEST(StartupProcess, ReportsTheFirstDatabaseThatCannotBeOpened)
     for (const ConnectionStep &step : connectionSteps) {
         if (step.dataSourceAdded)
             OdbcTestEnvironment::instance().addSqliteDataSource(step.dataSourceAdded);
-        SCOPED_TRACE(step.message.isEmpty() ? "all four open" : step.message.toStdString());
+        SCOPED_TRACE(step.message.toStdString());
 
         const ProgramRun run = runProgram(step.arguments);
 
-        EXPECT_EQ(run.exitCode, step.message.isEmpty() ? 0 : 1) << run.log.toStdString();
-        EXPECT_EQ(run.log.count(QStringLiteral("No se pudo conectar")),
-                  step.message.isEmpty() ? 0 : 1)
-            << run.log.toStdString();
-        if (!step.message.isEmpty()) {
-            EXPECT_TRUE(run.log.contains(step.message + QLatin1Char('\n')))
-                << run.log.toStdString();
-        }
+        EXPECT_EQ(run.exitCode, 1) << run.log.toStdString();
+        EXPECT_EQ(run.log.count(QStringLiteral("No se pudo conectar")), 1) << run.log.toStdString();
+        EXPECT_TRUE(run.log.contains(step.message + QLatin1Char('\n'))) << run.log.toStdString();
     }
+
+    // All four open, but the databases lack the tables the shared objects read: the database's
+    // error is shown and the program ends instead of crashing.
+    OdbcTestEnvironment::instance().addSqliteDataSource(QStringLiteral("ADUANA"));
+    const ProgramRun emptyDatabases = runProgram({});
+    EXPECT_EQ(emptyDatabases.exitCode, 1) << emptyDatabases.log.toStdString();
+    EXPECT_EQ(emptyDatabases.log.count(QStringLiteral("[error] ")), 1)
+        << emptyDatabases.log.toStdString();
+    EXPECT_FALSE(emptyDatabases.log.contains(QStringLiteral("No se pudo conectar")));
+
+    const QString source = qEnvironmentVariable("QM_SOURCE_DIR");
+    DatabaseSetup::runOnAlias(QStringLiteral("COTI"), QStringLiteral("coti"), false, source);
+    DatabaseSetup::runOnAlias(QStringLiteral("DUA"), QStringLiteral("dua"), false, source);
+    DatabaseSetup::runOnAlias(QStringLiteral("DUA"), QStringLiteral("contab"), false, source);
+    DatabaseSetup::runOnAlias(QStringLiteral("ADUANA"), QStringLiteral("aduana"), false, source);
+    const ProgramRun ready = runProgram({});
+    EXPECT_EQ(ready.exitCode, 0) << ready.log.toStdString();
+    EXPECT_FALSE(ready.log.contains(QStringLiteral("[error] "))) << ready.log.toStdString();
 }
 
 TEST(StartupProcess, AnIniFileWithoutCotiStopsWithAnEmptyAlias)
