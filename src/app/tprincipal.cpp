@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -120,10 +121,17 @@ Tprincipal::Tprincipal(QWidget *parent)
 
 Tprincipal::~Tprincipal() = default;
 
+// The first activation also follows the first showing: a desktop that never activates the
+// window must not leave the program running without its login.
 bool Tprincipal::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    else if (event->type() == QEvent::Show && primera_activacion)
+        QTimer::singleShot(0, this, [this] {
+            if (primera_activacion)
+                FormActivate();
+        });
     return QMainWindow::event(event);
 }
 

@@ -133,4 +133,20 @@ TEST_F(MainWindowTest, ShowsTheVersionOnEveryActivation)
     EXPECT_EQ(firstActivations, 1);
 }
 
+// A desktop that never activates the window still gets the first-activation step (the login).
+TEST_F(MainWindowTest, FirstShowingStartsTheFirstActivationOnce)
+{
+    int firstActivations = 0;
+    QObject::connect(&window, &Tprincipal::primeraActivacion, [&] { ++firstActivations; });
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstActivations, 1);
+    EXPECT_EQ(versionPanel()->text(), "Versión: " + ProgramInfo::version());
+
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstActivations, 1);
+}
+
 }  // namespace
