@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legacy_password_cipher.h"
 #include "permission_session.h"
 #include "tdatetime.h"
 #include "tsecurity_user.h"
@@ -117,7 +118,7 @@ public:
     int Sistema = 0;          // the running program's id in SEG_SISTEMAS
     QString Nombre_Sistema;
     int instancia = 0;
-    QString clave_encriptacion = QStringLiteral("MoLiVu");
+    QString clave_encriptacion = LegacyPasswordCipher::installationKey();
     QString NombreEXE;
     int ultima_act = 0;       // schema level of the security tables
     int DebugId = 0;
