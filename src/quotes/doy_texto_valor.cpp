@@ -1,0 +1,37 @@
+#include "doy_texto_valor.h"
+
+#include "tvariables.h"
+
+#include <QLocale>
+
+namespace {
+
+// Shortest decimal form, up to 15 significant digits, the user's decimal separator.
+QString formato_general(double v)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'g', 15);
+}
+
+QString condicion_texto(Tvariables &variables, int condicion, double desde, double hasta)
+{
+    QString texto = "Si " + variables.doy_nombre(condicion) + " desde " + formato_general(desde)
+                    + " hasta ";
+    return texto + (hasta < hasta_abierto ? formato_general(hasta) + ", " : QStringLiteral("--, "));
+}
+
+}  // namespace
+
+QString doy_texto_valor(Tvariables &variables, int condicion, double desde, double hasta,
+                        double valor, int sobre, int tipo_calculo)
+{
+    QString texto = condicion > 0 ? condicion_texto(variables, condicion, desde, hasta) : QString();
+    const QString valor_texto = QString::asprintf("%10.4f", valor);
+    switch (tipo_calculo) {
+    case 0: return texto + "valor fijo " + valor_texto;
+    case 1: return texto + valor_texto + " por " + variables.doy_nombre(sobre);
+    case 2: return texto + valor_texto + "% sobre " + variables.doy_nombre(sobre);
+    default: return texto;
+    }
+}
