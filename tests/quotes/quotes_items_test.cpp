@@ -179,6 +179,23 @@ TEST_P(QuotesItemsTest, SavingAgainRewritesPositionsFromTheMemoryOrder)
     EXPECT_EQ(countRows(QStringLiteral("from COTI0004 where CodCoti=9001 and Orden_Rubro=3")), 0);
 }
 
+TEST_P(QuotesItemsTest, SavingJoinsTheCallersTransaction)
+{
+    Trubros rubros(&db);
+    armo_tres(rubros);
+    rubros.salvo(kCoti);
+    const QStringList guardados = cargados(kCoti);
+    rubros.remove(0);
+    db.BeginTransaction();
+    rubros.salvo(kCoti);
+    db.RollbackTransaction();
+    EXPECT_EQ(cargados(kCoti), guardados);
+    db.BeginTransaction();
+    rubros.salvo(kCoti);
+    db.EndTransaction();
+    EXPECT_EQ(cargados(kCoti), describo(rubros));
+}
+
 TEST_P(QuotesItemsTest, ItemWithoutIndicatorTakesItFromItsFirstFoundConcept)
 {
     struct Caso
