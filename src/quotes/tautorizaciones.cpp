@@ -1,0 +1,78 @@
+#include "tautorizaciones.h"
+
+#include "dbconn.h"
+#include "fechas.h"
+
+namespace {
+
+const QString kFormatoFecha = QStringLiteral("yyyyMMddHHnn");
+
+QString whereCodCoti(int codCoti)
+{
+    return QStringLiteral("Where CodCoti=") + QString::number(codCoti);
+}
+
+}  // namespace
+
+Tautorizaciones::Tautorizaciones(DBConn *dbName) : cons(dbName) {}
+
+void Tautorizaciones::agrego_item(int grupo, int estado, int usuario, const QString &tipo,
+                                  const QString &observaciones, TDateTime fecha)
+{
+    add(grupo, estado, usuario, tipo, fecha, observaciones);
+}
+
+void Tautorizaciones::borro(int codCoti)
+{
+    cons.setSQL({QStringLiteral("Delete from COTI0002"), whereCodCoti(codCoti)});
+    cons.ExecSQL();
+}
+
+void Tautorizaciones::cargo(int codCoti)
+{
+    clear();
+    cons.setSQL({QStringLiteral("Select * from COTI0002"), whereCodCoti(codCoti)});
+    cons.setActive(true);
+    for (; !cons.Eof(); cons.Next()) {
+        agrego_item(cons.FieldByName(QStringLiteral("grupo")).AsInteger(),
+                    cons.FieldByName(QStringLiteral("estado")).AsInteger(),
+                    cons.FieldByName(QStringLiteral("usuario")).AsInteger(),
+                    cons.FieldByName(QStringLiteral("tipo")).AsString(),
+                    cons.FieldByName(QStringLiteral("observacion")).AsString(),
+                    fecha_hora_de_texto(cons.FieldByName(QStringLiteral("fecha")).AsString()));
+    }
+    cons.Close();
+}
+
+void Tautorizaciones::salvo(int codCoti)
+{
+    // A transaction the caller already opened is left to the caller.
+    DBConn *db = cons.Database();
+    const bool propia = !db->InTransaction();
+    if (propia)
+        db->BeginTransaction();
+    try {
+        borro(codCoti);
+        for (int i = 0; i < count(); ++i)
+            inserto(codCoti, getitem(i));
+    } catch (...) {
+        if (propia)
+            db->RollbackTransaction();
+        throw;
+    }
+    if (propia)
+        db->EndTransaction();
+}
+
+void Tautorizaciones::inserto(int codCoti, const Tautorizacion &entrada)
+{
+    const QString coma = QStringLiteral(", ");
+    cons.setSQL({QStringLiteral("Insert Into COTI0002"),
+                 QStringLiteral("(CodCoti, grupo, estado, usuario, tipo,fecha, observacion)"),
+                 QStringLiteral("Values(") + QString::number(codCoti) + coma +
+                     QString::number(entrada.grupo) + coma + QString::number(entrada.estado) +
+                     coma + QString::number(entrada.usuario) + coma + cons.StrQuoted(entrada.tipo) +
+                     coma + cons.StrQuoted(entrada.fecha.format(kFormatoFecha)) + coma +
+                     cons.StrQuoted(entrada.observaciones) + QStringLiteral(")")});
+    cons.ExecSQL();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "coleccion.h"
+#include "tautorizacion.h"
+#include "timpquery.h"
+
+#include <QString>
+
+class DBConn;
+
+// The approval log of a quotation (table COTI0002), one entry per security group.
+class Tautorizaciones : public Coleccion<Tautorizacion>
+{
+public:
+    explicit Tautorizaciones(DBConn *dbName);
+
+    Tautorizacion &getItem(int i) { return getitem(i); }
+    const Tautorizacion &getItem(int i) const { return getitem(i); }
+    void agrego_item(int grupo, int estado, int usuario, const QString &tipo,
+                     const QString &observaciones, TDateTime fecha);
+
+    // Deletes the stored log of the quotation.
+    void borro(int codCoti);
+    // Replaces the entries in memory by the stored log of the quotation.
+    void cargo(int codCoti);
+    // Replaces the stored log of the quotation by the entries in memory, all or nothing.
+    void salvo(int codCoti);
+
+    TImpQuery cons;
+
+private:
+    void inserto(int codCoti, const Tautorizacion &entrada);
+};
