@@ -7,7 +7,6 @@
 #include "stored_password.h"
 #include "tgrupo.h"
 #include "timpquery.h"
-#include "tolerated_statement.h"
 #include "tprograma.h"
 #include "tsecure_imp.h"
 #include "tsecurity_database.h"
@@ -39,7 +38,7 @@ void createTables(DBConn &db)
     QStringList statements{SecuritySchema::createSistemas()};
     statements << SecuritySchema::createUserTables() << SecuritySchema::createGrantTables();
     for (const QString &statement : statements)
-        ToleratedStatement::exec(query, {statement});
+        query.execTolerated({statement});
 }
 
 void addGroups(DBConn &db)

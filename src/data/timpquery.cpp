@@ -409,11 +409,22 @@ void TImpQuery::runLines(const QStringList &lines)
     d->executeOrThrow(SQL.join(kLineBreak));
 }
 
-bool TImpQuery::runLinesTolerated(const QStringList &lines)
+bool TImpQuery::execTolerated(const QStringList &lines)
 {
     Close();
     SQL = lines;
     return !d->executeTolerated(SQL.join(kLineBreak)).isValid();
+}
+
+bool TImpQuery::openTolerated(const QStringList &lines)
+{
+    Close();
+    SQL = lines;
+    d->substituteParameters(SQL);
+    if (d->executeTolerated(SQL.join(kLineBreak)).isValid())
+        return false;
+    d->startRows();
+    return true;
 }
 
 int TImpQuery::maximumKey(const QString &table, const QString &key)
@@ -492,9 +503,9 @@ bool TImpQuery::Datos_Vigentes(const QString &tabla)
                       QStringLiteral("where tabla=") + StrQuoted(versionKey(tabla))};
     QString version;
     if (d->executeTolerated(SQL.join(kLineBreak)).isValid()) {
-        runLinesTolerated({QStringLiteral("create table TABLESUPDATE (tabla varchar(100), "
+        execTolerated({QStringLiteral("create table TABLESUPDATE (tabla varchar(100), "
                                           "vigencia varchar(20))")});
-        runLinesTolerated(
+        execTolerated(
             {QStringLiteral("create unique index TABLESUPDATEpx on TABLESUPDATE (tabla)")});
         version = currentVersionStamp();
     } else {
@@ -518,7 +529,7 @@ void TImpQuery::Seteo_Vigencia(const QString &tabla, const QString &Vigencia)
         return;
     const QString version = stampOrNow(Vigencia);
     const QString key = StrQuoted(versionKey(tabla));
-    runLinesTolerated({QStringLiteral("insert into TABLESUPDATE (tabla) values (%1)").arg(key)});
+    execTolerated({QStringLiteral("insert into TABLESUPDATE (tabla) values (%1)").arg(key)});
     runLines({QStringLiteral("update TABLESUPDATE set vigencia=") + StrQuoted(version),
               QStringLiteral("where tabla=") + key});
 }
@@ -558,7 +569,7 @@ bool TImpQuery::verificar_campo(const QString &campo, const QString &tabla,
         return false;
     }
     const bool added =
-        runLinesTolerated({QStringLiteral("alter table %1 add %2 %3").arg(tabla, campo, type)});
+        execTolerated({QStringLiteral("alter table %1 add %2 %3").arg(tabla, campo, type)});
     Close();
     return added;
 }
@@ -567,7 +578,7 @@ bool TImpQuery::verificar_campo_existencia(const QString &campo, const QString &
                                            QMetaType::Type Tipo_dato, int largo,
                                            const QString &Condicion_where)
 {
-    const bool present = runLinesTolerated(
+    const bool present = execTolerated(
         {QStringLiteral("select %1 from %2").arg(campo, tabla), QStringLiteral("where 1 = 0")});
     Close();
     return present || verificar_campo(campo, tabla, Tipo_dato, largo, Condicion_where);
@@ -584,7 +595,7 @@ bool TImpQuery::set_value_for_all(const QString &campo, const QString &tabla,
     if (literal.isEmpty() || value.isEmpty())
         return false;
     const bool updated =
-        runLinesTolerated({QStringLiteral("update %1 set %2 = %3").arg(tabla, campo, literal)});
+        execTolerated({QStringLiteral("update %1 set %2 = %3").arg(tabla, campo, literal)});
     Close();
     return updated;
 }

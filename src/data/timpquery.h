@@ -83,6 +83,12 @@ public:
     const QString &Driver() const;
     DBConn *Database() const;
 
+    // Statements whose failure is expected (probes, schema steps): they replace SQL and report
+    // a refusal as false instead of raising. Inside a PostgreSQL transaction each runs under a
+    // savepoint, so its failure does not abort the transaction.
+    bool execTolerated(const QStringList &lines);
+    bool openTolerated(const QStringList &lines);
+
     // The statement that counts the rows of a statement (lines as in SQL).
     static QString RecordCountStatement(const QStringList &lines);
     // The table an UPDATE, DELETE or INSERT statement changes; empty for any other statement.
@@ -96,7 +102,6 @@ private:
     bool reserveKey(const QString &table, const QString &key, int candidate);
     // Replaces SQL (closed) by the lines and runs them; tolerated: the error is returned.
     void runLines(const QStringList &lines);
-    bool runLinesTolerated(const QStringList &lines);
     QString stampOrNow(const QString &stamp) const;
 
     class Impl;

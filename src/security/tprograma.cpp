@@ -2,7 +2,6 @@
 
 #include "item_list.h"
 #include "record_sql.h"
-#include "tolerated_statement.h"
 
 using namespace record_sql;
 
@@ -78,7 +77,7 @@ QString TPrograma::doy_camino(const QString &nombre)
 void TPrograma::registro_programa(const QString &nombre, const QString &camino)
 {
     const int id = proximo_id(Cons, QStringLiteral("SEG_SISTEMAS"));
-    ToleratedStatement::exec(Cons, {QStringLiteral("insert into SEG_SISTEMAS (id,nombre,path) "
+    Cons.execTolerated({QStringLiteral("insert into SEG_SISTEMAS (id,nombre,path) "
                                                    "values(%1,%2,%3)")
                                         .arg(id)
                                         .arg(Cons.StrQuoted(nombre), Cons.StrQuoted(camino))});

@@ -2,7 +2,6 @@
 
 #include "installation_settings.h"
 #include "record_sql.h"
-#include "tolerated_statement.h"
 
 using namespace record_sql;
 
@@ -16,7 +15,7 @@ TSecureImp::TSecureImp(DBConn *datos) : Cons_datos(datos, true) {}
 
 bool TSecureImp::seguridad_esta_activada(const QString &alias)
 {
-    if (ToleratedStatement::open(Cons_datos, {kSelectSwitch}))
+    if (Cons_datos.openTolerated({kSelectSwitch}))
         return !Cons_datos.Eof() && Cons_datos.FieldByName(QStringLiteral("activa")).AsInteger() == 1;
     creo_tabla(alias);
     return false;
@@ -47,7 +46,7 @@ int TSecureImp::leo_config_seguridad(TSegParams &params)
 
 int TSecureImp::leo_nivel()
 {
-    if (ToleratedStatement::open(Cons_datos, {QStringLiteral("select act from secure_imp")}))
+    if (Cons_datos.openTolerated({QStringLiteral("select act from secure_imp")}))
         return Cons_datos.Eof() ? 0 : Cons_datos.FieldByName(QStringLiteral("act")).AsInteger();
     ejecuto(Cons_datos, {QStringLiteral("alter table secure_imp add act integer")});
     ejecuto(Cons_datos, {QStringLiteral("update secure_imp set act=0")});
@@ -63,7 +62,7 @@ void TSecureImp::grabo_activa(bool activa)
 bool TSecureImp::grabo_nivel(const QString &sentencia, bool puede_fallar)
 {
     if (puede_fallar)
-        return ToleratedStatement::exec(Cons_datos, {sentencia});
+        return Cons_datos.execTolerated({sentencia});
     ejecuto(Cons_datos, {sentencia});
     return true;
 }

@@ -7,7 +7,6 @@
 #include "security_schema.h"
 #include "record_sql.h"
 #include "stored_password.h"
-#include "tolerated_statement.h"
 #include "tprogram.h"
 #include "tsecure_imp.h"
 
@@ -41,16 +40,14 @@ TSecurityDatabase::Resultado TSecurityDatabase::preparo_base(const QString &exeP
 
 bool TSecurityDatabase::programa_registrado(const QString &exePath)
 {
-    return ToleratedStatement::open(
-               Cons, {QStringLiteral("select * from SEG_SISTEMAS where path=") +
+    return Cons.openTolerated({QStringLiteral("select * from SEG_SISTEMAS where path=") +
                       Cons.StrQuoted(exePath)}) &&
            !Cons.Eof();
 }
 
 bool TSecurityDatabase::tiene_passwrd()
 {
-    return ToleratedStatement::open(
-        Cons, {QStringLiteral("select passwrd from SEG_USUARIOS"), QStringLiteral("where id=0")});
+    return Cons.openTolerated({QStringLiteral("select passwrd from SEG_USUARIOS"), QStringLiteral("where id=0")});
 }
 
 bool TSecurityDatabase::existe_usuario_cero()
@@ -61,7 +58,7 @@ bool TSecurityDatabase::existe_usuario_cero()
 void TSecurityDatabase::ejecuto_tolerando(const QStringList &sentencias)
 {
     for (const QString &sentencia : sentencias)
-        ToleratedStatement::exec(Cons, {sentencia});
+        Cons.execTolerated({sentencia});
 }
 
 TSecurityDatabase::Resultado TSecurityDatabase::creo_tablas_seguridad(const QString &exePath)
@@ -81,13 +78,11 @@ bool TSecurityDatabase::registro_programa(const TProgram &programa)
 {
     if (programa.id <= 0)
         return false;
-    const bool registrado = ToleratedStatement::open(
-        Cons, {QStringLiteral("SELECT * FROM SEG_SISTEMAS where id=%1 and path=%2")
+    const bool registrado = Cons.openTolerated({QStringLiteral("SELECT * FROM SEG_SISTEMAS where id=%1 and path=%2")
                    .arg(programa.id)
                    .arg(Cons.StrQuoted(programa.path))});
     if (registrado && Cons.Eof()) {
-        ToleratedStatement::exec(
-            Cons, {QStringLiteral("insert into SEG_SISTEMAS (id,nombre,descripcion,path,control) "
+        Cons.execTolerated({QStringLiteral("insert into SEG_SISTEMAS (id,nombre,descripcion,path,control) "
                                   "values(%1,%2,%3,%4,1)")
                        .arg(programa.id)
                        .arg(Cons.StrQuoted(programa.nombre), Cons.StrQuoted(programa.descripcion),
@@ -99,7 +94,7 @@ bool TSecurityDatabase::registro_programa(const TProgram &programa)
 void TSecurityDatabase::inserto_si_falta(const QString &consulta, const QString &insercion)
 {
     if (!hay_filas(Cons, {consulta}))
-        ToleratedStatement::exec(Cons, {insercion});
+        Cons.execTolerated({insercion});
 }
 
 void TSecurityDatabase::creo_administrador()
@@ -117,7 +112,7 @@ void TSecurityDatabase::creo_administrador()
 
 void TSecurityDatabase::migro_passwords(const QString &clave_encriptacion)
 {
-    ToleratedStatement::exec(Cons, {QStringLiteral("alter table SEG_USUARIOS add passwrd varchar(200)")});
+    Cons.execTolerated({QStringLiteral("alter table SEG_USUARIOS add passwrd varchar(200)")});
     const LegacyPasswordCipher cipher(clave_encriptacion);
     std::vector<std::pair<int, QString>> convertidas;
     for (abro(Cons, {QStringLiteral("select * from SEG_USUARIOS")}); !Cons.Eof(); Cons.Next()) {
@@ -150,15 +145,15 @@ int TSecurityDatabase::actualizo_version(int nivel, int sistema)
 
 void TSecurityDatabase::asigno_sistema_a_componentes(int sistema)
 {
-    if (ToleratedStatement::exec(Cons, {SecuritySchema::addSistemaToTareaComp()}))
-        ToleratedStatement::exec(Cons, {SecuritySchema::assignSistemaToTareaComp(sistema)});
+    if (Cons.execTolerated({SecuritySchema::addSistemaToTareaComp()}))
+        Cons.execTolerated({SecuritySchema::assignSistemaToTareaComp(sistema)});
 }
 
 void TSecurityDatabase::ejecuto_paso(int nivel)
 {
     const SecuritySchema::Step paso = SecuritySchema::stepFrom(nivel);
     for (const QStringList &sentencia : paso.statements)
-        ToleratedStatement::exec(Cons, sentencia);
+        Cons.execTolerated(sentencia);
     interruptor_.grabo_nivel(paso.recordLevel, paso.recordMayFail);
 }
 
@@ -166,8 +161,7 @@ void TSecurityDatabase::salvo_password(const QString &usuario, const QString &pa
 {
     const QString almacenada = Cons.StrQuoted(StoredPassword::encode(password));
     const QString donde = QStringLiteral("where usuario=") + Cons.StrQuoted(usuario);
-    const bool ambas = ToleratedStatement::exec(
-        Cons, {QStringLiteral("update SEG_USUARIOS"), QStringLiteral("set passwrd=") + almacenada + QLatin1Char(','),
+    const bool ambas = Cons.execTolerated({QStringLiteral("update SEG_USUARIOS"), QStringLiteral("set passwrd=") + almacenada + QLatin1Char(','),
                QStringLiteral("passwd=") + almacenada, donde});
     if (!ambas)
         ejecuto(Cons, {QStringLiteral("update SEG_USUARIOS"), QStringLiteral("set passwrd=") + almacenada, donde});

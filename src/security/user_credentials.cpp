@@ -4,7 +4,6 @@
 #include "mensajes.h"
 #include "stored_password.h"
 #include "timpquery.h"
-#include "tolerated_statement.h"
 #include "tsecurity_database.h"
 #include "tsecurity_user.h"
 
@@ -41,8 +40,7 @@ int UserCredentials::id_con_password_actual(const QString &usuario, const QStrin
 // Any error (a table without the legacy column) means an unknown user.
 int UserCredentials::id_con_password_legada(const QString &usuario, const QString &password)
 {
-    const bool leida = ToleratedStatement::open(
-        Cons, {QStringLiteral("select * from SEG_USUARIOS"),
+    const bool leida = Cons.openTolerated({QStringLiteral("select * from SEG_USUARIOS"),
                QStringLiteral("where usuario=") + Cons.StrQuoted(usuario),
                QStringLiteral("and passwd=") + Cons.StrQuoted(password)});
     if (!leida || Cons.Eof())
