@@ -1,26 +1,13 @@
 #include "tt.h"
 
-#include "catalogos_globales.h"
 #include "dbconn.h"
 #include "edatabaseerror.h"
 #include "globales.h"
 #include "installation_settings.h"
 #include "mensajes.h"
+#include "objetos_globales.h"
 #include "settings_store.h"
 #include "startup_aliases.h"
-#include "taduanas.h"
-#include "tds_tipos_operacion.h"
-#include "tempresas.h"
-#include "tfuncionario.h"
-#include "tgastos.h"
-#include "timportador.h"
-#include "tmonedas.h"
-#include "tregimenes.h"
-#include "tsub_operaciones.h"
-#include "tsubregimen.h"
-#include "ttipo_doc.h"
-#include "ttipo_oper.h"
-#include "ttipo_transporte.h"
 
 #include <utility>
 
@@ -97,37 +84,11 @@ bool Tt::conecto(const BaseDeDatos &base)
 bool Tt::creo_objetos_globales_o_informo()
 {
     try {
-        creo_objetos_globales();
+        objetos_globales_ = std::make_unique<ObjetosGlobales>();
+        objetos_globales_->creo(DbCoti, DbDua, DbContab, DbAduana);
         return true;
     } catch (const EDatabaseError &error) {
         mensaje_error(error.message());
         return false;
     }
-}
-
-// In this order; creating some of them brings their tables up to date.
-void Tt::creo_objetos_globales()
-{
-    creo(TipoOper);
-    creo(Gastos, DbDua, DbContab, DbContab);
-    creo(Aduanas, DbAduana);
-    creo(TipoTransporte, DbAduana);
-    creo(Monedas, DbAduana);
-    creo(Funcionario, DbDua);
-    creo(TipoDoc, DbAduana);
-    creo(Regimenes, DbAduana);
-    creo(Subregimen, DbAduana);
-    creo(SubOperaciones, DbDua);
-    creo(Importador, DbDua, DbContab);
-    creo(Empresas, DbDua);
-    creo(DsTiposOperacion, DbAduana);
-}
-
-// Creates one shared object, kept until the program ends, and publishes it in its global.
-template <typename T, typename... Args>
-void Tt::creo(T *&global, Args... args)
-{
-    auto objeto = std::make_shared<T>(args...);
-    global = objeto.get();
-    objetos_globales_.push_back(std::move(objeto));
 }

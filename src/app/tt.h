@@ -7,6 +7,7 @@
 #include <vector>
 
 class DBConn;
+class ObjetosGlobales;
 class StartupAliases;
 
 // The hidden start-up form ("Tablas"): reads the aliases, opens the four databases and creates
@@ -29,12 +30,9 @@ private:
     bool conecto_bases(const StartupAliases &aliases);
     bool conecto(const BaseDeDatos &base);
     bool creo_objetos_globales_o_informo();
-    void creo_objetos_globales();
-    template <typename T, typename... Args>
-    void creo(T *&global, Args... args);
 
     QStringList arguments_;
     std::vector<std::unique_ptr<DBConn>> conexiones_;
     // Declared after the connections, so the objects go before the connections they use.
-    std::vector<std::shared_ptr<void>> objetos_globales_;
+    std::unique_ptr<ObjetosGlobales> objetos_globales_;
 };

@@ -1,6 +1,6 @@
 #include "tautorizaciones.h"
 
-#include "dbconn.h"
+#include "en_transaccion.h"
 #include "fechas.h"
 
 namespace {
@@ -46,22 +46,11 @@ void Tautorizaciones::cargo(int codCoti)
 
 void Tautorizaciones::salvo(int codCoti)
 {
-    // A transaction the caller already opened is left to the caller.
-    DBConn *db = cons.Database();
-    const bool propia = !db->InTransaction();
-    if (propia)
-        db->BeginTransaction();
-    try {
+    en_transaccion(*cons.Database(), [&] {
         borro(codCoti);
         for (int i = 0; i < count(); ++i)
             inserto(codCoti, getitem(i));
-    } catch (...) {
-        if (propia)
-            db->RollbackTransaction();
-        throw;
-    }
-    if (propia)
-        db->EndTransaction();
+    });
 }
 
 void Tautorizaciones::inserto(int codCoti, const Tautorizacion &entrada)

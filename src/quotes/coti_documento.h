@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tlineas_calculos.h"
+#include "tpagebuffer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Tcotizacion;
+class Tcoti_cliente;
+class Trubros;
+class Trubro_facturacion;
+struct Tlinea_rubro;
+
+// The HTML document of a quotation, assembled from the page, item, concept and calculation
+// templates of the installation's template folder (CotiEmpresa* for general quotations,
+// CotiParticular* for particular ones). Texts users type and catalogue names are HTML-escaped;
+// the rows built here go into the outer template as HTML.
+class CotiDocumento
+{
+public:
+    explicit CotiDocumento(QString dir_actual);
+
+    std::unique_ptr<TPageBuffer> general(const Tcotizacion &coti);
+    std::unique_ptr<TPageBuffer> particular(const Tcoti_cliente &coti);
+
+private:
+    // Loads the four templates whose names start with prefijo; returns the page.
+    std::unique_ptr<TPageBuffer> cargo_plantillas(const QString &prefijo);
+    static void pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti);
+    static void pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti);
+    void pongo_rubros(TPageBuffer &pag, const Trubros &rubros);
+    QString fila_rubro(const Trubro_facturacion &rubro);
+    QString fila_concepto(const Tlinea_rubro &linea);
+    void pongo_liquidacion_impuestos(const Tlinea_rubro &linea);
+    QString filas_calculo(const Tlineas_calculos &lineas);
+    QString fila_calculo(const Tlinea_calculo &linea);
+    // The sentences of the lines separated by "<br>".
+    static QString sentencias(const Tlineas_calculos &lineas);
+
+    QString dir_actual_;
+    bool particular_ = false;
+    TPageBuffer rubro_;
+    TPageBuffer concepto_;
+    TPageBuffer calculo_;
+};

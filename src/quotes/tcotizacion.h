@@ -1,0 +1,106 @@
+#pragma once
+
+#include "tdatetime.h"
+#include "timpquery.h"
+#include "trubros.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DBConn;
+class ItemList;
+class QTextStream;
+class TPageBuffer;
+
+// A quotation (COTI0001): a named, dated list of billing items for one combination of operation
+// type, operation, sub-operation, customs office and transport, with its state and parent. A
+// general quotation has no client; Tcoti_cliente adds the client fields.
+class Tcotizacion
+{
+public:
+    explicit Tcotizacion(DBConn *dbName);
+    virtual ~Tcotizacion();
+    Tcotizacion(const Tcotizacion &) = delete;
+    Tcotizacion &operator=(const Tcotizacion &) = delete;
+
+    // State codes.
+    static constexpr int EN_ARMADO = 0;
+    static constexpr int PENDIENTE_DE_RESPUESTA = 1;
+    static constexpr int ACEPTADA = 2;
+    static constexpr int RECHAZADA = 3;
+
+    TImpQuery cons;
+    TImpQuery cons1;
+    TImpQuery cons2;
+    int codigo = 0;
+    QString nombre;
+    int tipo_oper = -1;
+    int operativa = 0;
+    int sub_operativa = 0;
+    int receptoria = 0;
+    int transporte = 0;
+    TDateTime vigencia_desde;
+    TDateTime vigencia_hasta;
+    int funcionario = 0;
+    TDateTime fecha;
+    int estado = EN_ARMADO;
+    QString observacion;
+    int padre = 0;
+    Trubros rubros;
+
+    // Empties the quotation; the operation type stays.
+    virtual void inicializo();
+    // False (and an empty quotation) when there is no such code.
+    virtual bool cargo(int cod);
+    // Stores the header and every billing item in one transaction, reserving a code for a new
+    // quotation; on failure the stored quotation stays as it was and the error propagates.
+    void salvo();
+    // Deletes the quotation with its billing items and log, all or nothing.
+    void elimino(int cod);
+    void set_estado(int cod, int nuevo_estado);
+    void set_padre(int cod);
+    // 0 when no quotation has that name.
+    int doy_codigo(const QString &nom);
+    QString doy_nombre(int cod);
+
+    // General quotations matching the filters: -1 / 0 mean any (estado_sel below 0: any).
+    void cargo_lista(ItemList &lista, int tipo_oper, int oper, int suboper, int rec,
+                     int estado_sel);
+    void cargo_combo(ItemList &combo);
+    // Accepted general quotations whose fields match or hold the "any" value.
+    void cargo_combo_padre(ItemList &combo, int tipo_oper, int oper, int rec, int transp);
+    void cargo_clientes(ItemList &combo);
+    // Lists this quotation's items and copies them into the shared particular quotation.
+    void cargo_lista_rubros(ItemList &lista);
+
+    // The quotation's HTML document built from the templates of dir_actual.
+    std::unique_ptr<TPageBuffer> genero_coti(const QString &dir_actual);
+    // Builds the document and opens it in the desktop's program for HTML files.
+    void reporte_coti(const QString &dir_actual);
+    // Fills the RTF template of dir_actual into its copy for sending; false without template.
+    bool imprime_coti(const QString &dir_actual);
+    // Copies the template to the output, replacing the bracketed fields line by line.
+    void escribe(QTextStream &plantilla, QTextStream &salida);
+
+    // Liquidation mode texts: 0 a), 1 b), 2 c), other values empty.
+    static QString doy_texto_modo(int modo);
+
+protected:
+    // The optional filters of the quotation lists.
+    static QStringList filtros_lista(int tipo_oper, int oper, int suboper, int rec, int estado_sel);
+    // The rows of the quotation, inside the transaction salvo holds.
+    virtual void salvo_filas();
+    // The bracketed fields of the RTF template with their values.
+    virtual QList<QPair<QString, QString>> campos_rtf();
+    virtual QString plantilla_rtf() const;
+    virtual QString salida_rtf() const;
+
+private:
+    void reservo_codigo();
+    void actualizo_cabecera();
+    void llenar_nombres(ItemList &combo, const QStringList &sql);
+};
