@@ -2,6 +2,8 @@
 
 #include "en_transaccion.h"
 #include "fechas.h"
+#include "item_list.h"
+#include "tsecurity_lookups.h"
 
 namespace {
 
@@ -64,4 +66,29 @@ void Tautorizaciones::inserto(int codCoti, const Tautorizacion &entrada)
                      coma + cons.StrQuoted(entrada.fecha.format(kFormatoFecha)) + coma +
                      cons.StrQuoted(entrada.observaciones) + QStringLiteral(")")});
     cons.ExecSQL();
+}
+
+void Tautorizaciones::cargo_lista(ItemList &lista)
+{
+    lista.clear();
+    TSecurityLookups seguridad(cons.Database());
+    for (int i = 0; i < count(); ++i) {
+        const Tautorizacion &entrada = getitem(i);
+        ListItem &item = lista.add(seguridad.doy_nombre_grupo(entrada.grupo));
+        item.subItems = {seguridad.doy_nombre_usuario(entrada.usuario),
+                         doy_texto_tipo(entrada.tipo),
+                         entrada.fecha.format(QStringLiteral("dd/MM/yyyy HH:nn")),
+                         entrada.observaciones};
+    }
+}
+
+QString Tautorizaciones::doy_texto_tipo(const QString &tipo)
+{
+    if (tipo == QLatin1String("A"))
+        return QStringLiteral("Autorizado");
+    if (tipo == QLatin1String("M"))
+        return QStringLiteral("Modificado");
+    if (tipo == QLatin1String("R"))
+        return QStringLiteral("Rechazado");
+    return QString();
 }

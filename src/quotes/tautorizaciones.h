@@ -7,6 +7,7 @@
 #include <QString>
 
 class DBConn;
+class ItemList;
 
 // The approval log of a quotation (table COTI0002), one entry per security group.
 class Tautorizaciones : public Coleccion<Tautorizacion>
@@ -25,6 +26,10 @@ public:
     void cargo(int codCoti);
     // Replaces the stored log of the quotation by the entries in memory, all or nothing.
     void salvo(int codCoti);
+    // The entries as the log window shows them: group, user, action, date and time, comment.
+    void cargo_lista(ItemList &lista);
+    // "Autorizado", "Modificado", "Rechazado" for A, M, R; empty for any other kind.
+    static QString doy_texto_tipo(const QString &tipo);
 
     TImpQuery cons;
 

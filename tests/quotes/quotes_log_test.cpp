@@ -2,6 +2,7 @@
 // PostgreSQL, over the quotation database laid out with its demo rows.
 #include "database_setup.h"
 #include "engine_fixture.h"
+#include "item_list.h"
 #include "tautorizaciones.h"
 #include "tlista_cotis.h"
 #include "tno_aceptacion.h"
@@ -141,6 +142,32 @@ TEST_P(QuotesLogTest, FailedSaveKeepsThePreviousLog)
     log.agrego_item(-99, 1, -1, "", "", TDateTime());
     EXPECT_ANY_THROW(log.salvo(5));
     EXPECT_EQ(storedLog(5), before);
+}
+
+TEST_P(QuotesLogTest, LogWindowShowsNamesActionsAndDates)
+{
+    run({"create table SEG_GRUPOS (id integer, nombre varchar(60))",
+         "create table SEG_USUARIOS (id integer, usuario varchar(60))",
+         "insert into SEG_GRUPOS values (1, 'Cotizadores')",
+         "insert into SEG_GRUPOS values (2, 'Gerencia')",
+         "insert into SEG_USUARIOS values (7, 'mrodriguez')"});
+    Tautorizaciones log(&db);
+    log.agrego_item(1, 2, 7, "A", "Enviada", at(2026, 12, 13, 9, 5));
+    log.agrego_item(2, 1, -1, "", "", TDateTime());
+    log.agrego_item(2, 3, 7, "R", "", at(2026, 12, 14, 18, 30));
+    log.agrego_item(2, 2, 7, "M", "", at(2026, 12, 15, 0, 0));
+    log.agrego_item(2, 2, 7, "X", "", at(2026, 12, 15, 0, 0));
+    ItemList lista;
+    log.cargo_lista(lista);
+
+    QStringList filas;
+    for (const ListItem &item : lista.items)
+        filas << (QStringList{item.text} + item.subItems).join(QLatin1Char('|'));
+    EXPECT_EQ(filas, (QStringList{"Cotizadores|mrodriguez|Autorizado|13/12/2026 09:05|Enviada",
+                                  "Gerencia|||30/12/1899 00:00|",
+                                  "Gerencia|mrodriguez|Rechazado|14/12/2026 18:30|",
+                                  "Gerencia|mrodriguez|Modificado|15/12/2026 00:00|",
+                                  "Gerencia|mrodriguez||15/12/2026 00:00|"}));
 }
 
 TEST_P(QuotesLogTest, CodeLoadsAndSavesByItsCode)
