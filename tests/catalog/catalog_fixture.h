@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine_fixture.h"
-#include "item_list.h"
+#include "item_list_values.h"
 
 #include <QList>
 #include <QStringList>
@@ -24,6 +24,3 @@ class EmptyCatalogTest : public CatalogTest
 protected:
     bool withDemo() const override { return false; }
 };
-
-QStringList textsOf(const ItemList &list);
-QList<int> dataOf(const ItemList &list);

@@ -1,7 +1,7 @@
 // General and particular quotations on SQLite and PostgreSQL: codes, saving and loading whole,
 // deletion, states, parents and the lists the windows show.
 #include "cotizaciones_globales.h"
-#include "item_list.h"
+#include "item_list_values.h"
 #include "quotes_fixture.h"
 #include "tautorizaciones.h"
 #include "tcoti_cliente.h"
@@ -13,22 +13,6 @@ namespace {
 TDateTime dia(int year, int month, int day)
 {
     return TDateTime::fromDate(QDate(year, month, day));
-}
-
-QStringList textos(const ItemList &lista)
-{
-    QStringList t;
-    for (const ListItem &item : lista.items)
-        t << item.text;
-    return t;
-}
-
-QList<int> datos(const ItemList &lista)
-{
-    QList<int> d;
-    for (const ListItem &item : lista.items)
-        d << item.data;
-    return d;
 }
 
 class QuotesQuotationTest : public QuotesTest
@@ -222,7 +206,7 @@ TEST_P(QuotesQuotationTest, GeneralListShowsEveryGeneralQuotationWithItsNames)
 {
     ItemList lista;
     Cotizacion->cargo_lista(lista, -1, 0, 0, 0, -1);
-    QList<int> codigos = datos(lista);
+    QList<int> codigos = dataOf(lista);
     std::sort(codigos.begin(), codigos.end());
     EXPECT_EQ(codigos, demoCodes(false));
 
@@ -253,7 +237,7 @@ TEST_P(QuotesQuotationTest, ParentCandidatesAreAcceptedGeneralQuotationsMatching
         ItemList combo;
         Cotizacion->cargo_combo_padre(combo, c.tipo_oper, c.oper, c.rec, c.transp);
         QSet<int> codigos;
-        for (const QString &nombre : textos(combo))
+        for (const QString &nombre : textsOf(combo))
             codigos << Cotizacion->doy_codigo(nombre);
         EXPECT_EQ(codigos, c.codigos) << c.tipo_oper << ' ' << c.oper << ' ' << c.rec << ' '
                                       << c.transp;
@@ -264,7 +248,7 @@ TEST_P(QuotesQuotationTest, ParticularListIsOrderedByClientAndName)
 {
     ItemList lista;
     CotiCliente->cargo_lista(lista, -1, 0, 0, 0, -1, QString());
-    QList<int> codigos = datos(lista);
+    QList<int> codigos = dataOf(lista);
     QList<int> ordenados = codigos;
     std::sort(ordenados.begin(), ordenados.end());
     EXPECT_EQ(ordenados, demoCodes(true));
@@ -278,7 +262,7 @@ TEST_P(QuotesQuotationTest, ParticularListIsOrderedByClientAndName)
     EXPECT_EQ(claves, esperadas);
 
     CotiCliente->cargo_lista(lista, -1, 0, 0, 0, -1, QStringLiteral("IMPORTADORA DEL ESTE S.A."));
-    EXPECT_EQ(datos(lista), (QList<int>{13, 9}));
+    EXPECT_EQ(dataOf(lista), (QList<int>{13, 9}));
     ASSERT_EQ(lista.at(0).subItems.count(), 5);
     EXPECT_EQ(lista.at(0).subItems.at(0), QStringLiteral("IMPORTADORA DEL ESTE - MARÍTIMA 2025"));
 }
@@ -289,7 +273,7 @@ TEST_P(QuotesQuotationTest, CombosOfGeneralQuotationsAndClients)
     Cotizacion->cargo_combo(combo);
     EXPECT_EQ(combo.count(), countRows(QStringLiteral("from COTI0001 where cliente is null")));
     Cotizacion->cargo_clientes(combo);
-    EXPECT_EQ(textos(combo), (QStringList{"COMERCIAL ARTIGAS LTDA.", "ELECTRÓNICA MALVÍN S.A.",
+    EXPECT_EQ(textsOf(combo), (QStringList{"COMERCIAL ARTIGAS LTDA.", "ELECTRÓNICA MALVÍN S.A.",
                                           "FRIGORÍFICO SAN JOSÉ S.A.", "IMPORTADORA DEL ESTE S.A.",
                                           "VIÑEDOS DE CANELONES S.R.L."}));
 }
