@@ -26,6 +26,12 @@ QString InstallationSettings::vendorWebServer()
     return address;
 }
 
+QString InstallationSettings::approvalAnswerUrl()
+{
+    return value(QStringLiteral("ApprovalAnswerUrl"),
+                 QStringLiteral("https://www.quorvanta.com/cotizaciones/respuesta"));
+}
+
 QString InstallationSettings::extraCaFile()
 {
     return value(QStringLiteral("ExtraCaFile"), QString());

@@ -13,6 +13,8 @@ public:
     // Base address (scheme, host and port) of the vendor's web server: templates under
     // "/html/", the remote data service at "/ws/wsdata.exe".
     static QString vendorWebServer();
+    // Where the answer form of a mailed approval request posts the manager's answer.
+    static QString approvalAnswerUrl();
     // A file of extra certificate authorities trusted besides the system's; empty for none.
     static QString extraCaFile();
 };

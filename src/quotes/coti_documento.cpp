@@ -1,16 +1,210 @@
 #include "coti_documento.h"
 
+#include "catalogos_globales.h"
+#include "cotizaciones_globales.h"
+#include "doy_texto_valor.h"
+#include "taduanas.h"
 #include "tcoti_cliente.h"
-#include "tpagebuffer.h"
+#include "tgastos.h"
+#include "tmonedas.h"
+#include "ttipo_oper.h"
+#include "ttipo_transporte.h"
+#include "tvariables.h"
+
+#include <functional>
+
+namespace {
+
+// Concepts are looked up among every company's.
+constexpr int kTodasLasEmpresas = -1;
+
+QString monto(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+QString valor_regla(double v)
+{
+    return QString::number(v, 'f', 4);
+}
+
+QString marca(bool marcado)
+{
+    return marcado ? QStringLiteral("X") : QStringLiteral(" ");
+}
+
+QString si_no(bool si)
+{
+    return si ? QStringLiteral("Si") : QStringLiteral("No");
+}
+
+// A text typed by a user or read from a catalogue, as HTML text.
+QString texto(const QString &t)
+{
+    return t.toHtmlEscaped();
+}
+
+// The catalogue name of a code, or every entry for codes below 1.
+QString nombre_o_todas(int cod, const std::function<QString(int)> &nombre)
+{
+    return cod < 1 ? QStringLiteral("-- Todas --") : texto(nombre(cod));
+}
+
+// The rows of a nested section, one per line.
+QString une_filas(const QStringList &filas)
+{
+    return filas.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
 
 CotiDocumento::CotiDocumento(QString dir_actual) : dir_actual_(std::move(dir_actual)) {}
 
-std::unique_ptr<TPageBuffer> CotiDocumento::general(const Tcotizacion &)
+std::unique_ptr<TPageBuffer> CotiDocumento::general(const Tcotizacion &coti)
 {
-    return std::make_unique<TPageBuffer>();
+    particular_ = false;
+    auto pag = cargo_plantillas(QStringLiteral("CotiEmpresa"));
+    pongo_cabecera(*pag, coti);
+    pongo_rubros(*pag, coti.rubros);
+    return pag;
 }
 
-std::unique_ptr<TPageBuffer> CotiDocumento::particular(const Tcoti_cliente &)
+std::unique_ptr<TPageBuffer> CotiDocumento::particular(const Tcoti_cliente &coti)
 {
-    return std::make_unique<TPageBuffer>();
+    particular_ = true;
+    auto pag = cargo_plantillas(QStringLiteral("CotiParticular"));
+    pag->SetVarVal(QStringLiteral("cliente"), texto(coti.cliente));
+    pongo_cabecera(*pag, coti);
+    pongo_datos_cliente(*pag, coti);
+    pongo_rubros(*pag, coti.rubros);
+    return pag;
+}
+
+std::unique_ptr<TPageBuffer> CotiDocumento::cargo_plantillas(const QString &prefijo)
+{
+    const QString base = dir_actual_ + QLatin1Char('/') + prefijo;
+    auto pag = std::make_unique<TPageBuffer>();
+    pag->SourceFromFile(base + QStringLiteral(".html"));
+    rubro_.SourceFromFile(base + QStringLiteral(".Rubro.html"));
+    concepto_.SourceFromFile(base + QStringLiteral(".Concepto.html"));
+    calculo_.SourceFromFile(base + QStringLiteral(".Calculo.html"));
+    return pag;
+}
+
+void CotiDocumento::pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti)
+{
+    pag.SetVarVal(QStringLiteral("nombre_coti"), texto(coti.nombre));
+    pag.SetVarVal(QStringLiteral("tipo_oper"), texto(TipoOper->doy_nombre(coti.tipo_oper)));
+    pag.SetVarVal(QStringLiteral("oper"),
+                  texto(TipoOper->doy_nombre_operacion(coti.tipo_oper, coti.operativa)));
+    pag.SetVarVal(QStringLiteral("suboper"),
+                  texto(TipoOper->doy_nombre_sub_operacion(coti.tipo_oper, coti.operativa,
+                                                           coti.sub_operativa)));
+    pag.SetVarVal(QStringLiteral("aduana"), nombre_o_todas(coti.receptoria, [](int cod) {
+                      return Aduanas->doy_nombre(cod);
+                  }));
+    pag.SetVarVal(QStringLiteral("via"), nombre_o_todas(coti.transporte, [](int cod) {
+                      return TipoTransporte->doy_nombre(cod);
+                  }));
+    pag.SetVarVal(QStringLiteral("observa"), texto(coti.observacion));
+}
+
+void CotiDocumento::pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti)
+{
+    pag.SetVarVal(QStringLiteral("coti_padre"), texto(Cotizacion->doy_nombre(coti.padre)));
+    pag.SetVarVal(QStringLiteral("plazo"), QString::number(coti.plazo_pago));
+    pag.SetVarVal(QStringLiteral("liq_impuestos"), si_no(coti.liq_comision));
+}
+
+void CotiDocumento::pongo_rubros(TPageBuffer &pag, const Trubros &rubros)
+{
+    QStringList filas;
+    for (int i = 0; i < rubros.count(); ++i)
+        filas << fila_rubro(rubros.getItem(i).rubro);
+    pag.SetVarVal(QStringLiteral("rubros"), une_filas(filas));
+}
+
+QString CotiDocumento::fila_rubro(const Trubro_facturacion &rubro)
+{
+    rubro_.ResetVarVals();
+    rubro_.SetVarVal(QStringLiteral("nom_rubro"), texto(rubro.nombre_cliente));
+    rubro_.SetVarVal(QStringLiteral("modo"), Tcotizacion::doy_texto_modo(rubro.modo_liquidacion));
+    rubro_.SetVarVal(QStringLiteral("sign_moneda"), texto(Monedas->doy_signo_codigo(rubro.moneda)));
+    rubro_.SetVarVal(QStringLiteral("minimo"), monto(rubro.minimo));
+    rubro_.SetVarVal(QStringLiteral("maximo"), monto(rubro.maximo));
+    rubro_.SetVarVal(QStringLiteral("valor"), sentencias(rubro.calculo));
+    rubro_.SetVarVal(QStringLiteral("abr"), si_no(rubro.abrir_conceptos));
+    rubro_.SetVarVal(QStringLiteral("iva"), marca(false));
+    rubro_.SetVarVal(QStringLiteral("cofis"), marca(false));
+    rubro_.SetVarVal(QStringLiteral("observac"), texto(rubro.observaciones));
+    QStringList filas;
+    for (int i = 0; i < rubro.conceptos.count(); ++i)
+        filas << fila_concepto(rubro.conceptos.getitem(i));
+    rubro_.SetVarVal(QStringLiteral("conceptos"), une_filas(filas));
+    return rubro_.Content();
+}
+
+QString CotiDocumento::fila_concepto(const Tlinea_rubro &linea)
+{
+    concepto_.ResetVarVals();
+    const bool encontrado = Gastos->cargo_cod(kTodasLasEmpresas, linea.concepto);
+    concepto_.SetVarVal(QStringLiteral("nom_concepto"),
+                        encontrado ? texto(Gastos->nombre) : QString());
+    concepto_.SetVarVal(QStringLiteral("s_moneda"), texto(Monedas->doy_signo_codigo(linea.moneda)));
+    concepto_.SetVarVal(QStringLiteral("monto"), monto(linea.maximo));
+    concepto_.SetVarVal(QStringLiteral("sim"), marca(linea.siempre));
+    concepto_.SetVarVal(QStringLiteral("sep"), marca(linea.separa_concepto));
+    concepto_.SetVarVal(QStringLiteral("ant"), si_no(linea.anticipa));
+    if (encontrado && Gastos->liqIva() > 0)
+        rubro_.SetVarVal(QStringLiteral("iva"), marca(true));
+    if (particular_)
+        pongo_liquidacion_impuestos(linea);
+    concepto_.SetVarVal(QStringLiteral("lineas_calculo"), filas_calculo(linea.lineas));
+    return concepto_.Content();
+}
+
+void CotiDocumento::pongo_liquidacion_impuestos(const Tlinea_rubro &linea)
+{
+    concepto_.SetVarVal(QStringLiteral("liq_imp"), si_no(linea.liq_impuestos));
+    concepto_.SetVarVal(QStringLiteral("sobre"),
+                        linea.liq_impuestos
+                            ? Tvariables::doy_sobre_imp_com(linea.sobre_que_liq_impuestos)
+                            : QStringLiteral(" "));
+}
+
+QString CotiDocumento::filas_calculo(const Tlineas_calculos &lineas)
+{
+    QStringList filas;
+    for (int i = 0; i < lineas.count(); ++i)
+        filas << fila_calculo(lineas.getitem(i));
+    return une_filas(filas);
+}
+
+QString CotiDocumento::fila_calculo(const Tlinea_calculo &linea)
+{
+    const bool con_base = linea.tipo_calculo == 1 || linea.tipo_calculo == 2;
+    calculo_.ResetVarVals();
+    calculo_.SetVarVal(QStringLiteral("condicion"),
+                       linea.condicion > 0 ? texto(Variables->doy_nombre(linea.condicion))
+                                           : QString());
+    calculo_.SetVarVal(QStringLiteral("desde"), monto(linea.desde));
+    calculo_.SetVarVal(QStringLiteral("hasta"), monto(linea.hasta));
+    calculo_.SetVarVal(QStringLiteral("tipo_aplica"), Tvariables::doy_tipo_calculo(linea.tipo_calculo));
+    calculo_.SetVarVal(QStringLiteral("valor"), valor_regla(linea.valor));
+    calculo_.SetVarVal(QStringLiteral("es_sobre"),
+                       con_base ? QStringLiteral("sobre") : QStringLiteral(" "));
+    calculo_.SetVarVal(QStringLiteral("sobre"), con_base ? texto(Variables->doy_nombre(linea.sobre))
+                                                         : QStringLiteral(" "));
+    return calculo_.Content();
+}
+
+QString CotiDocumento::sentencias(const Tlineas_calculos &lineas)
+{
+    QStringList textos;
+    for (int i = 0; i < lineas.count(); ++i) {
+        const Tlinea_calculo &l = lineas.getitem(i);
+        textos << texto(doy_texto_valor(*Variables, l.condicion, l.desde, l.hasta, l.valor, l.sobre,
+                                        l.tipo_calculo));
+    }
+    return textos.join(QStringLiteral("<br>"));
 }

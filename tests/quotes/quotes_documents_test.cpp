@@ -1,0 +1,435 @@
+#include "coti_documento.h"
+#include "coti_rtf.h"
+#include "cotizaciones_globales.h"
+#include "paginas_correo.h"
+#include "quotes_fixture.h"
+#include "settings_location.h"
+#include "tcoti_cliente.h"
+#include "tno_aceptacion.h"
+#include "tpagebuffer.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Concepts and magnitudes of the tests, beside the demo ones.
+constexpr int kFlete = 901;         // no VAT
+constexpr int kTasa = 902;          // VAT class 3 (basic rate)
+constexpr int kRaro = 903;          // a name that needs escaping
+constexpr int kSinCatalogo = 999;   // not in the catalogue
+constexpr int kValorCif = 1;        // demo magnitudes
+constexpr int kValorFob = 2;
+constexpr int kMagnitudRara = 90;
+constexpr int kMonedaRara = 32;     // its sign needs escaping
+
+const QString kRaroTexto = QStringLiteral("<b>O'Neil & \"Sons\"</b>");
+const QString kRaroHtml = QStringLiteral("&lt;b&gt;O'Neil &amp; &quot;Sons&quot;&lt;/b&gt;");
+
+// Templates that show every variable of their level as name=value, each level in its own
+// brackets so that a value can be found in the nested rows.
+const QString kPagina = QStringLiteral(
+    "P[cliente=<#cliente>|nombre_coti=<#nombre_coti>|tipo_oper=<#tipo_oper>|oper=<#oper>|"
+    "suboper=<#suboper>|aduana=<#aduana>|via=<#via>|observa=<#observa>|coti_padre=<#coti_padre>|"
+    "plazo=<#plazo>|liq_impuestos=<#liq_impuestos>|rubros=<#rubros>]");
+const QString kRubro = QStringLiteral(
+    "R[nom_rubro=<#nom_rubro>|modo=<#modo>|sign_moneda=<#sign_moneda>|minimo=<#minimo>|"
+    "maximo=<#maximo>|valor=<#valor>|abr=<#abr>|iva=<#iva>|cofis=<#cofis>|observac=<#observac>|"
+    "conceptos=<#conceptos>]");
+const QString kConcepto = QStringLiteral(
+    "C[nom_concepto=<#nom_concepto>|s_moneda=<#s_moneda>|monto=<#monto>|sim=<#sim>|sep=<#sep>|"
+    "ant=<#ant>|liq_imp=<#liq_imp>|sobre=<#sobre>|lineas_calculo=<#lineas_calculo>]");
+const QString kCalculo = QStringLiteral(
+    "L[condicion=<#condicion>|desde=<#desde>|hasta=<#hasta>|tipo_aplica=<#tipo_aplica>|"
+    "valor=<#valor>|es_sobre=<#es_sobre>|sobre=<#sobre>]");
+
+// Two rows as the documents join them: each row's line, then the joining line break.
+QString dos_filas(const QString &a, const QString &b)
+{
+    return a + QStringLiteral("\r\n\r\n") + b;
+}
+
+QString lee(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void escribe(const QString &path, const QString &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(text.toUtf8());
+}
+
+Trubro_facturacion &agrego_rubro(Tcotizacion &coti, int modo)
+{
+    Trubro_facturacion &r = coti.rubros.add().rubro;
+    r.nombre_cliente = QStringLiteral("HONORARIOS");
+    r.modo_liquidacion = modo;
+    r.moneda = 858;
+    return r;
+}
+
+Tlinea_rubro &agrego_concepto(Trubro_facturacion &rubro, int concepto)
+{
+    Tlinea_rubro &c = rubro.conceptos.add();
+    c.concepto = concepto;
+    c.moneda = 840;
+    c.maximo = 35;
+    return c;
+}
+
+struct Caso
+{
+    const char *nombre;
+    bool particular;
+    std::function<void(Tcoti_cliente &)> armo;
+    QStringList esperado;
+};
+
+std::vector<Caso> casos()
+{
+    return {
+        {"header names and a general page leaves the particular variables alone", false,
+         [](Tcoti_cliente &c) {
+             c.nombre = QStringLiteral("TARIFA 2026");
+             c.tipo_oper = 1;
+             c.operativa = 1;
+             c.receptoria = 1;
+             c.transporte = 2;
+             c.observacion = QStringLiteral("Por contenedor");
+         },
+         {QStringLiteral("P[cliente=<#cliente>|nombre_coti=TARIFA 2026|tipo_oper=DUA|"
+                         "oper=IMPORTACIÓN DEFINITIVA|suboper=|aduana=MONTEVIDEO|via=AÉREO|"
+                         "observa=Por contenedor|coti_padre=<#coti_padre>|plazo=<#plazo>|"
+                         "liq_impuestos=<#liq_impuestos>|rubros=]")}},
+        {"office 0 and transport 0 are every office and transport", false,
+         [](Tcoti_cliente &c) {
+             c.receptoria = 0;
+             c.transporte = 0;
+         },
+         {QStringLiteral("|aduana=-- Todas --|via=-- Todas --|")}},
+        {"mode 2 item, two concepts, the second VAT class 3, no calculation lines", false,
+         [](Tcoti_cliente &c) {
+             Trubro_facturacion &r = agrego_rubro(c, 2);
+             agrego_concepto(r, kFlete);
+             agrego_concepto(r, kTasa);
+         },
+         {QStringLiteral("R[nom_rubro=HONORARIOS|modo=c) Suma de gastos imputados|"
+                         "sign_moneda=$|minimo=0.00|maximo=0.00|valor=|abr=No|iva=X|cofis=|"
+                         "observac=|conceptos=")
+              + dos_filas(QStringLiteral("C[nom_concepto=FLETE PROPIO|s_moneda=U$S|monto=35.00|"
+                                         "sim=|sep=|ant=No|liq_imp=<#liq_imp>|sobre=<#sobre>|"
+                                         "lineas_calculo=]"),
+                          QStringLiteral("C[nom_concepto=TASA PORTUARIA|s_moneda=U$S|"
+                                         "monto=35.00|sim=|sep=|ant=No|liq_imp=<#liq_imp>|"
+                                         "sobre=<#sobre>|lineas_calculo=]"))
+              + QStringLiteral("]")}},
+        {"a concept missing from the catalogue has no name and no VAT", false,
+         [](Tcoti_cliente &c) {
+             Trubro_facturacion &r = agrego_rubro(c, 0);
+             agrego_concepto(r, kFlete);
+             agrego_concepto(r, kSinCatalogo);
+         },
+         {QStringLiteral("modo=a) Monto establecido en el rubro|"),
+          QStringLiteral("|iva=|"), QStringLiteral("C[nom_concepto=|s_moneda=U$S|")}},
+        {"item amounts, flags and the sentences of two calculation lines", false,
+         [](Tcoti_cliente &c) {
+             Trubro_facturacion &r = agrego_rubro(c, 1);
+             r.minimo = 1234.5;
+             r.maximo = 1000000;
+             r.abrir_conceptos = true;
+             r.observaciones = QStringLiteral("Según CIF");
+             r.calculo.add(Tlinea_calculo{0, 0, 0, 0, 100, 0});
+             r.calculo.add(Tlinea_calculo{kValorCif, 0, 10000, 2, 1.5, kValorFob});
+         },
+         {QStringLiteral("|minimo=1234.50|maximo=1000000.00|valor=valor fijo   100.0000<br>"
+                         "Si VALOR CIF desde 0 hasta 10000,     1.5000% sobre VALOR FOB|abr=Si|"
+                         "iva=|cofis=|observac=Según CIF|conceptos=]")}},
+        {"always and separate marks, advance, calculation lines of type 0 and 2", false,
+         [](Tcoti_cliente &c) {
+             Tlinea_rubro &l = agrego_concepto(agrego_rubro(c, 2), kFlete);
+             l.siempre = true;
+             l.anticipa = true;
+             l.lineas.add(Tlinea_calculo{0, 0, 0, 0, 12.5, kValorFob});
+             l.lineas.add(Tlinea_calculo{kValorCif, 1000, 9999999999.0, 2, 0.75, kValorFob});
+         },
+         {QStringLiteral("|sim=X|sep=|ant=Si|"),
+          QStringLiteral("lineas_calculo=")
+              + dos_filas(QStringLiteral("L[condicion=|desde=0.00|hasta=0.00|"
+                                         "tipo_aplica=Valor Fijo|valor=12.5000|es_sobre=|"
+                                         "sobre=]"),
+                          QStringLiteral("L[condicion=VALOR CIF|desde=1000.00|"
+                                         "hasta=9999999999.00|tipo_aplica=Porcentual|"
+                                         "valor=0.7500|es_sobre=sobre|sobre=VALOR FOB]"))
+              + QStringLiteral("]")}},
+        {"particular without parent, commission settled", true,
+         [](Tcoti_cliente &c) {
+             c.cliente = QStringLiteral("IMPORTADORA DEL ESTE S.A.");
+             c.padre = 0;
+             c.plazo_pago = 30;
+             c.liq_comision = true;
+         },
+         {QStringLiteral("P[cliente=IMPORTADORA DEL ESTE S.A.|"),
+          QStringLiteral("|coti_padre=|plazo=30|liq_impuestos=Si|rubros=]")}},
+        {"particular with parent; taxes settled on the total or not at all", true,
+         [](Tcoti_cliente &c) {
+             c.padre = 1;
+             c.liq_comision = false;
+             Trubro_facturacion &r = agrego_rubro(c, 2);
+             Tlinea_rubro &con_impuestos = agrego_concepto(r, kFlete);
+             con_impuestos.liq_impuestos = true;
+             con_impuestos.sobre_que_liq_impuestos = 1;
+             con_impuestos.lineas.add(Tlinea_calculo{0, 0, 0, 1, 3, kValorFob});
+             agrego_concepto(r, kTasa).sobre_que_liq_impuestos = 0;
+         },
+         {QStringLiteral("|coti_padre=IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026|plazo=0|"
+                         "liq_impuestos=No|"),
+          QStringLiteral("|liq_imp=Si|sobre=Total|lineas_calculo=L[condicion=|desde=0.00|"
+                         "hasta=0.00|tipo_aplica=Valor Fijo Aplicado|valor=3.0000|"
+                         "es_sobre=sobre|sobre=VALOR FOB]]"),
+          QStringLiteral("|liq_imp=No|sobre=|lineas_calculo=]")}},
+    };
+}
+
+// Every marker "<#name>" of a text.
+QSet<QString> marcadores(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("<#(\\w+)>"));
+    QSet<QString> names;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+}  // namespace
+
+class QuotesDocumentsTest : public QuotesTest
+{
+protected:
+    void SetUp() override
+    {
+        QuotesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(carpeta.isValid());
+        run({QStringLiteral("insert into D0000012 (codigo, nombre, indfact) values (%1, 'FLETE PROPIO', 0)")
+                 .arg(kFlete),
+             QStringLiteral("insert into D0000012 (codigo, nombre, indfact) values (%1, 'TASA PORTUARIA', 3)")
+                 .arg(kTasa),
+             QStringLiteral("insert into D0000012 (codigo, nombre, indfact) values (%1, %2, 0)")
+                 .arg(kRaro)
+                 .arg(sql(kRaroTexto)),
+             QStringLiteral("insert into COTIVARIABLES (codigo, condicion, tipo) values (%1, %2, 'DUA')")
+                 .arg(kMagnitudRara)
+                 .arg(sql(kRaroTexto)),
+             QStringLiteral("update D0000010 set signo='$' where codigo=858"),
+             QStringLiteral("update D0000010 set signo='U$S' where codigo=840"),
+             QStringLiteral("update D0000010 set signo='<&>' where codigo=%1").arg(kMonedaRara)});
+        for (const QString &prefijo : {QStringLiteral("CotiEmpresa"), QStringLiteral("CotiParticular")}) {
+            escribe(plantilla(prefijo + QStringLiteral(".html")), kPagina);
+            escribe(plantilla(prefijo + QStringLiteral(".Rubro.html")), kRubro);
+            escribe(plantilla(prefijo + QStringLiteral(".Concepto.html")), kConcepto);
+            escribe(plantilla(prefijo + QStringLiteral(".Calculo.html")), kCalculo);
+        }
+    }
+
+    static QString sql(const QString &text)
+    {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''"))
+               + QLatin1Char('\'');
+    }
+
+    QString plantilla(const QString &nombre) const { return carpeta.filePath(nombre); }
+
+    QString documento(const Tcoti_cliente &coti, bool particular)
+    {
+        CotiDocumento doc(carpeta.path());
+        return (particular ? doc.particular(coti) : doc.general(coti))->Content();
+    }
+
+    static QString plantillas_reales()
+    {
+        return QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR")) + QStringLiteral("/templates");
+    }
+
+    QTemporaryDir carpeta;
+};
+
+TEST_P(QuotesDocumentsTest, DocumentVariablesFollowTheQuotation)
+{
+    for (const Caso &caso : casos()) {
+        SCOPED_TRACE(caso.nombre);
+        Tcoti_cliente coti(&db);
+        caso.armo(coti);
+        const QString content = documento(coti, caso.particular);
+        for (const QString &esperado : caso.esperado)
+            EXPECT_TRUE(content.contains(esperado))
+                << "expected: " << esperado.toStdString() << "\nin: " << content.toStdString();
+    }
+}
+
+TEST_P(QuotesDocumentsTest, TypedTextsAndCatalogueNamesAreEscapedWhileRowsStayHtml)
+{
+    run({QStringLiteral("insert into COTI0001 (codigo, nombre) values (9100, %1)").arg(sql(kRaroTexto))});
+    Tcoti_cliente coti(&db);
+    coti.nombre = kRaroTexto;
+    coti.observacion = kRaroTexto;
+    coti.cliente = kRaroTexto;
+    coti.padre = 9100;
+    Trubro_facturacion &rubro = agrego_rubro(coti, 2);
+    rubro.nombre_cliente = kRaroTexto;
+    rubro.observaciones = kRaroTexto;
+    rubro.moneda = kMonedaRara;
+    rubro.calculo.add(Tlinea_calculo{kMagnitudRara, 0, 10, 0, 1, 0});
+    rubro.calculo.add(Tlinea_calculo{0, 0, 0, 1, 2, kMagnitudRara});
+    agrego_concepto(rubro, kRaro).lineas.add(Tlinea_calculo{kMagnitudRara, 0, 5, 2, 1, kMagnitudRara});
+
+    const QString content = documento(coti, true);
+
+    EXPECT_FALSE(content.contains(kRaroTexto)) << content.toStdString();
+    // cliente, nombre_coti, observa, coti_padre, nom_rubro, two sentences, observac,
+    // nom_concepto, condicion and sobre of the calculation line.
+    EXPECT_EQ(content.count(kRaroHtml), 11) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("2.0000 por ") + kRaroHtml));
+    EXPECT_TRUE(content.contains(QStringLiteral("|sign_moneda=&lt;&amp;&gt;|")));
+    EXPECT_TRUE(content.contains(QStringLiteral("<br>")));
+    EXPECT_TRUE(content.contains(QStringLiteral("|rubros=R[nom_rubro=")));
+}
+
+TEST_P(QuotesDocumentsTest, RtfFieldsAreFilledByNameWithoutRegardToCaseAndBlanks)
+{
+    const CotiRtf rtf({{QStringLiteral("nombre"), QStringLiteral("TARIFA")},
+                       {QStringLiteral("Cliente"), QStringLiteral("ACME {SA} \\ Ñandú")},
+                       {QStringLiteral("fecha"), QString()}});
+    const struct
+    {
+        const char *linea;
+        const char *esperada;
+    } lineas[] = {
+        {"{\\b [nombre]}", "{\\b TARIFA}"},
+        {"[NOMBRE]-[ Nombre ]-[nombre   ]", "TARIFA-TARIFA-TARIFA"},
+        {"[cliente]", "ACME \\{SA\\} \\\\ \\u209?and\\u250?"},
+        {"a[desconocido]b[fecha]c", "abc"},
+        {"[ ] [] [dos palabras]", "[ ] [] [dos palabras]"},
+    };
+    QString plantilla_rtf;
+    QString esperada;
+    for (const auto &l : lineas) {
+        plantilla_rtf += QString::fromUtf8(l.linea) + QStringLiteral("\r\n");
+        esperada += QString::fromUtf8(l.esperada) + QLatin1Char('\n');
+    }
+    escribe(plantilla(QStringLiteral("plantilla.rtf")), plantilla_rtf);
+    const QString salida = plantilla(QStringLiteral("salida.rtf"));
+    escribe(salida, QStringLiteral("contenido anterior"));
+
+    ASSERT_TRUE(rtf.imprime(plantilla(QStringLiteral("plantilla.rtf")), salida));
+    EXPECT_EQ(lee(salida), esperada);
+
+    EXPECT_FALSE(rtf.imprime(plantilla(QStringLiteral("no_existe.rtf")), salida));
+    EXPECT_TRUE(QFile::exists(salida));
+    EXPECT_EQ(lee(salida), QString());
+}
+
+TEST_P(QuotesDocumentsTest, MailedPagesCarryTheirVariables)
+{
+    escribe(plantilla(QStringLiteral("mail.html")),
+            QStringLiteral("cod=<#cod>|observa=<#observa>|usuario=<#usuario>|"
+                           "opciones=<#NoAceptacion>|url=<#url_respuesta>"));
+    const QString opciones = QStringLiteral("<option value=\"01\">PRECIO</option>");
+
+    const QString pedido = PaginasCorreo::pedido_aprobacion(carpeta.path(), 14, 3, opciones);
+    EXPECT_TRUE(QFileInfo(pedido).fileName().startsWith(QStringLiteral("GES")));
+    EXPECT_TRUE(pedido.endsWith(QStringLiteral(".HTML")));
+    EXPECT_TRUE(lee(pedido).contains(QStringLiteral("cod=14|observa=|usuario=3|opciones=") + opciones
+                                     + QStringLiteral("|url=https://www.quorvanta.com/cotizaciones/respuesta")));
+
+    QDir().mkpath(SettingsLocation::systemDirectory());
+    escribe(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"),
+            QStringLiteral("[Instalacion]\nApprovalAnswerUrl=https://intranet/resp?a=1&b=2\n"));
+    EXPECT_TRUE(lee(PaginasCorreo::pedido_aprobacion(carpeta.path(), 14, 3, opciones))
+                    .contains(QStringLiteral("|url=https://intranet/resp?a=1&amp;b=2")));
+    QFile::remove(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"));
+
+    escribe(plantilla(QStringLiteral("noti.html")),
+            QStringLiteral("n=<#Nombre>|c=<#Cliente>|p=<#Padre>"));
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(carpeta.path());
+    const QString aviso = PaginasCorreo::aviso_extension(QStringLiteral("ACME 2026"), kRaroTexto,
+                                                         QStringLiteral("TARIFA & CIA"));
+    QDir::setCurrent(anterior);
+    EXPECT_TRUE(lee(aviso).contains(QStringLiteral("n=ACME 2026|c=") + kRaroHtml
+                                    + QStringLiteral("|p=TARIFA &amp; CIA")));
+}
+
+TEST_P(QuotesDocumentsTest, EveryDemoQuotationAndMailedPageFillsTheShippedTemplates)
+{
+    const QString dir = plantillas_reales();
+    for (const int cod : demoCodes(false)) {
+        SCOPED_TRACE(cod);
+        ASSERT_TRUE(Cotizacion->cargo(cod));
+        const QString content = Cotizacion->genero_coti(dir)->Content();
+        EXPECT_TRUE(marcadores(content).isEmpty()) << content.toStdString();
+        EXPECT_TRUE(content.contains(Cotizacion->nombre.toHtmlEscaped()));
+        EXPECT_TRUE(content.contains(QStringLiteral("Despachos Aduaneros")));
+    }
+    for (const int cod : demoCodes(true)) {
+        SCOPED_TRACE(cod);
+        ASSERT_TRUE(CotiCliente->cargo(cod));
+        const QString content = CotiCliente->genero_coti_cli(dir)->Content();
+        EXPECT_TRUE(marcadores(content).isEmpty()) << content.toStdString();
+        EXPECT_TRUE(content.contains(CotiCliente->cliente.toHtmlEscaped()));
+    }
+    QString opciones;
+    NoAceptacion->cargo_combo_html(opciones);
+    const QString pedido = lee(PaginasCorreo::pedido_aprobacion(dir, 1, 2, opciones));
+    EXPECT_TRUE(marcadores(pedido).isEmpty()) << pedido.toStdString();
+    EXPECT_TRUE(pedido.contains(QStringLiteral("name=\"cod\" value=\"1\"")));
+}
+
+TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
+{
+    const QStringList pagina{"nombre_coti", "tipo_oper", "oper", "suboper", "aduana", "via",
+                             "observa", "rubros"};
+    const QStringList rubro{"nom_rubro", "modo", "sign_moneda", "minimo", "maximo", "valor",
+                            "abr", "iva", "cofis", "observac", "conceptos"};
+    const QStringList concepto{"nom_concepto", "s_moneda", "monto", "sim", "sep", "ant",
+                               "lineas_calculo"};
+    const QStringList calculo{"condicion", "desde", "hasta", "tipo_aplica", "valor", "es_sobre",
+                              "sobre"};
+    const QStringList listado_rubro{"nom_rubro", "modo", "valor", "sign_moneda", "minimo", "maximo"};
+    const QList<QPair<QString, QStringList>> plantillas{
+        {"CotiEmpresa.html", pagina},
+        {"CotiEmpresa.Rubro.html", rubro},
+        {"CotiEmpresa.Concepto.html", concepto},
+        {"CotiEmpresa.Calculo.html", calculo},
+        {"CotiParticular.html", pagina + QStringList{"cliente", "coti_padre", "plazo", "liq_impuestos"}},
+        {"CotiParticular.Rubro.html", rubro},
+        {"CotiParticular.Concepto.html", concepto + QStringList{"liq_imp", "sobre"}},
+        {"CotiParticular.Calculo.html", calculo},
+        {"Listado.Cliente.html", {"cliente", "cotizaciones"}},
+        {"Listado.Cliente.Cotizacion.html", {"nombre_cot", "rubros"}},
+        {"Listado.Cliente.Cotizacion.Rubro.html", listado_rubro},
+        {"mail.html", {"cod", "observa", "usuario", "NoAceptacion", "url_respuesta"}},
+        {"noti.html", {"Nombre", "Cliente", "Padre"}},
+    };
+    for (const auto &[archivo, variables] : plantillas) {
+        SCOPED_TRACE(archivo.toStdString());
+        const QSet<QString> usadas = marcadores(lee(plantillas_reales() + QLatin1Char('/') + archivo));
+        EXPECT_FALSE(usadas.isEmpty());
+        for (const QString &usada : usadas)
+            EXPECT_TRUE(variables.contains(usada)) << usada.toStdString();
+    }
+}
+
+QM_INSTANTIATE_FOR_ENGINES(QuotesDocumentsTest);
