@@ -1,10 +1,11 @@
 #include "database_setup.h"
 
+#include "alias_connection.h"
 #include "dbconn.h"
 #include "edatabaseerror.h"
+#include "en_transaccion.h"
 #include "setup_error.h"
 #include "sql_script.h"
-#include "tdbparameters.h"
 #include "timpquery.h"
 
 #include <QDir>
@@ -43,12 +44,8 @@ SetupReport DatabaseSetup::runOnAlias(const QString &alias, const QString &datab
                                       bool withDemo, const QString &sourceDir)
 {
     requireKnownDatabase(database);
-    TDBParameters parameters;
-    parameters.Alias = alias;
     DBConn db;
-    if (!db.Connect(parameters, QStringLiteral("QM_SETUP_%1_%2").arg(alias, database)))
-        throw SetupError(QStringLiteral("cannot connect to the data source %1: %2")
-                             .arg(alias, db.lastError()));
+    connectToAlias(db, alias);
     return DatabaseSetup(db, sourceDir).run(database, withDemo);
 }
 
@@ -61,14 +58,7 @@ SetupReport DatabaseSetup::run(const QString &database, bool withDemo)
 {
     requireKnownDatabase(database);
     SetupReport report;
-    db_.BeginTransaction();
-    try {
-        runScripts(database, withDemo, report);
-    } catch (...) {
-        db_.RollbackTransaction();
-        throw;
-    }
-    db_.EndTransaction();
+    en_transaccion(db_, [&] { runScripts(database, withDemo, report); });
     return report;
 }
 

@@ -1,6 +1,7 @@
 #include "demo_installation.h"
 
 #include "database_setup.h"
+#include "demo_currencies.h"
 #include "demo_security.h"
 #include "setup_error.h"
 
@@ -134,6 +135,8 @@ void DemoInstallation::loadDatabases()
         const SetupReport report = DatabaseSetup::runOnAlias(alias, database, true, sourceDir_);
         messages_ << QStringLiteral("%1 (%2): %3").arg(alias, database, report.summary());
     }
+    DemoCurrencies::prepare(QStringLiteral("ADUANA"));
+    messages_ << QStringLiteral("ADUANA (currencies): signs of the quoted currencies");
 }
 
 // The program is registered at the path it will run from.

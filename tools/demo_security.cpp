@@ -1,5 +1,6 @@
 #include "demo_security.h"
 
+#include "alias_connection.h"
 #include "dbconn.h"
 #include "program_family.h"
 #include "security_schema.h"
@@ -90,10 +91,7 @@ const DemoSecurity::Usuario DemoSecurity::usuarios[5] = {
 void DemoSecurity::prepare(const QString &alias, const QString &programPath)
 {
     DBConn db;
-    TDBParameters parameters;
-    parameters.Alias = alias;
-    if (!db.Connect(parameters, QString()))
-        throw SetupError(QStringLiteral("cannot open %1: %2").arg(alias, db.lastError()));
+    connectToAlias(db, alias);
 
     TSecureImp interruptor(&db);
     interruptor.seguridad_esta_activada(alias);
