@@ -126,7 +126,8 @@ void Trubro_facturacion::cargo_conceptos(int CodCoti, int Orden, Tgastos &gastos
 
 void Trubro_facturacion::tomo_indicador(int concepto, Tgastos &gastos)
 {
-    if (!gastos.cargo_cod(0, concepto) || IndFact != 0)
+    // A set indicator is never changed, so its concepts need no look-up.
+    if (IndFact != 0 || !gastos.cargo_cod(0, concepto))
         return;
     IndFact = gastos.indfac == 1 ? 10 : gastos.indfac;
 }
