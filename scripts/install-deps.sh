@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libcrypto++-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  python3 openssl tinyproxy
+  python3 python3-aiosmtpd openssl tinyproxy
 )
 
 missing=()
