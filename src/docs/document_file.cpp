@@ -52,11 +52,16 @@ QString newUniqueName()
 
 QString DocumentFile::writeTemporary(const QString &ext, const QString &text)
 {
+    return writeTemporaryBytes(ext, documentBytes(ext, text));
+}
+
+QString DocumentFile::writeTemporaryBytes(const QString &ext, const QByteArray &bytes)
+{
     const QString path = newUniqueName() + ext;
     // Beside the unique file only a new file is written: nothing placed in the shared folder
     // beforehand can redirect the write.
     const QIODevice::OpenMode mode = ext.isEmpty() ? QIODevice::Truncate : QIODevice::NewOnly;
-    writeFile(path, documentBytes(path, text), QIODevice::WriteOnly | mode);
+    writeFile(path, bytes, QIODevice::WriteOnly | mode);
     return path;
 }
 

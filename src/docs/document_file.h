@@ -12,6 +12,8 @@ public:
     // names a new, empty file "GES…" there and the document goes beside it, under that name
     // followed by ext.
     static QString writeTemporary(const QString &ext, const QString &text);
+    // The same for bytes written as they are.
+    static QString writeTemporaryBytes(const QString &ext, const QByteArray &bytes);
     // Writes the text to the file, replacing what it held.
     static void write(const QString &path, const QString &text);
     // Writes the bytes as they are to the file, replacing what it held.
