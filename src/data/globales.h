@@ -4,8 +4,8 @@
 
 class DBConn;
 
-// The program's shared objects. The start-up form Tt creates them and keeps them until the
-// program ends; every window reads them.
+// The program's four database connections and its template folder. Start-up opens them and
+// keeps them until the program ends; every window reads them.
 extern DBConn *DbCoti;    // quotations, quotation logs, security
 extern DBConn *DbDua;     // customs declarations of the office's main system
 extern DBConn *DbContab;  // accounting
