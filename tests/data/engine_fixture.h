@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbconn.h"
+#include "qt_printers.h"
 #include "timpquery.h"
 
 #include <QString>
