@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The desktop's actions on a file: the real desktop in the program, a recorder in tests.
+struct MailDraft;
+
+// The desktop's actions on a file and its mail programs: the real desktop in the program, a
+// recorder in tests.
 class Desktop
 {
 public:
@@ -18,4 +22,9 @@ public:
     virtual Result open(const QString &path) = 0;
     // Sends the file to the printer.
     virtual Result print(const QString &path) = 0;
+    // The names of the workstation's mail programs; none unless the desktop knows them.
+    virtual QStringList mailPrograms() const { return {}; }
+    // Opens a new message in the named mail program for the user to send; fails unless the
+    // desktop can drive mail programs.
+    virtual Result composeMail(const QString &program, const MailDraft &draft);
 };

@@ -28,6 +28,23 @@ Desktop::Result imprimo_archivo(const QString &ruta)
     return installedDesktop != nullptr ? installedDesktop->print(ruta) : kNoDesktop;
 }
 
+QStringList programas_de_correo()
+{
+    return installedDesktop != nullptr ? installedDesktop->mailPrograms() : QStringList();
+}
+
+Desktop::Result redacto_correo(const QString &programa, const MailDraft &borrador)
+{
+    logRequest("correo", programa + QStringLiteral(": ") + borrador.subject);
+    return installedDesktop != nullptr ? installedDesktop->composeMail(programa, borrador)
+                                       : kNoDesktop;
+}
+
+Desktop::Result Desktop::composeMail(const QString &, const MailDraft &)
+{
+    return kNoDesktop;
+}
+
 Desktop *set_desktop(Desktop *desktop)
 {
     Desktop *previous = installedDesktop;

@@ -19,6 +19,12 @@ Desktop::Result RecordingDesktop::print(const QString &path)
     return record(Action::Print, path);
 }
 
+Desktop::Result RecordingDesktop::composeMail(const QString &program, const MailDraft &draft)
+{
+    drafts_.append(draft);
+    return record(Action::Mail, program);
+}
+
 void RecordingDesktop::failWith(Action action, int error)
 {
     failures_.insert(action, error);

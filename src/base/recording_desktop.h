@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop.h"
+#include "mail_draft.h"
 
 #include <QList>
 #include <QMap>
@@ -12,12 +13,12 @@
 class RecordingDesktop : public Desktop
 {
 public:
-    enum class Action { Open, Print };
+    enum class Action { Open, Print, Mail };
 
     struct Request
     {
         Action action;
-        QString path;
+        QString path;  // for Mail: the mail program
         friend bool operator==(const Request &, const Request &) = default;
     };
 
@@ -28,6 +29,12 @@ public:
 
     Result open(const QString &path) override;
     Result print(const QString &path) override;
+    QStringList mailPrograms() const override { return mailPrograms_; }
+    Result composeMail(const QString &program, const MailDraft &draft) override;
+
+    void setMailPrograms(const QStringList &programs) { mailPrograms_ = programs; }
+    // The messages handed to mail programs, in the order they were.
+    const QList<MailDraft> &drafts() const { return drafts_; }
 
     // From now on every request of that action fails with the given error number.
     void failWith(Action action, int error);
@@ -42,4 +49,6 @@ private:
     Desktop *previous_;
     QList<Request> requests_;
     QMap<Action, int> failures_;
+    QStringList mailPrograms_;
+    QList<MailDraft> drafts_;
 };

@@ -1,0 +1,108 @@
+#include "envio_cotizacion.h"
+
+#include "cotizaciones_globales.h"
+#include "esmtp_error.h"
+#include "mail_message.h"
+#include "mail_settings.h"
+#include "mensaje.h"
+#include "mensajes.h"
+#include "smtp_sender.h"
+#include "tcoti_cliente.h"
+#include "tcotizacion.h"
+#include "tpagebuffer.h"
+#include "tsecurity_user.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray contenido(const QString &archivo)
+{
+    QFile file(archivo);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("No se puede abrir el archivo \"%1\": %2")
+                .arg(archivo, file.errorString())
+                .toStdString());
+    return file.readAll();
+}
+
+}  // namespace
+
+EnvioCotizacion::Modo EnvioCotizacion::modo_de(bool particular, bool notificacion)
+{
+    if (notificacion)
+        return Modo::Notificacion;
+    return particular ? Modo::Particular : Modo::General;
+}
+
+EnvioCotizacion::EnvioCotizacion(Modo modo, const TSecurityUser &usuario,
+                                 std::function<void(const QString &)> estado)
+    : modo_(modo), usuario_(usuario), estado_(std::move(estado))
+{
+}
+
+bool EnvioCotizacion::EnvioMensaje(const QString &dirhtml, const mensaje &m) const
+{
+    estado_(QStringLiteral("Armando mensaje....."));
+    const MailMessage message = armo_mensaje(dirhtml, m);
+    estado_(QStringLiteral("Enviando mensaje....."));
+    const bool enviado = envio(message);
+    estado_(QStringLiteral("Proceso Finalizado....."));
+    return enviado;
+}
+
+MailMessage EnvioCotizacion::armo_mensaje(const QString &dirhtml, const mensaje &m) const
+{
+    MailMessage message;
+    message.fromAddress = usuario_.Mail();
+    message.fromName = usuario_.LongName();
+    message.to = m.mail;
+    message.htmlBody = contenido(m.archivo);
+    message.subject = asunto();
+    if (modo_ != Modo::Notificacion)
+        message.attachmentFile = adjunto(dirhtml);
+    return message;
+}
+
+QString EnvioCotizacion::asunto() const
+{
+    switch (modo_) {
+    case Modo::Notificacion:
+        return QStringLiteral("Notificacion Cotizacion");
+    case Modo::Particular:
+        return QStringLiteral("Cotización - ") + CotiCliente->cliente + QStringLiteral(" - ") +
+               CotiCliente->nombre;
+    case Modo::General:
+        break;
+    }
+    return QStringLiteral("Cotización - ") + Cotizacion->nombre;
+}
+
+QString EnvioCotizacion::adjunto(const QString &dirhtml) const
+{
+    const std::unique_ptr<TPageBuffer> pag = modo_ == Modo::Particular
+                                                 ? CotiCliente->genero_coti_cli(dirhtml)
+                                                 : Cotizacion->genero_coti(dirhtml);
+    if (pag == nullptr) {
+        mensaje_error(QStringLiteral("El archivo adjunto no se pudo generar"));
+        return QString();
+    }
+    return pag->SaveContent(QStringLiteral(".HTML"));
+}
+
+bool EnvioCotizacion::envio(const MailMessage &message) const
+{
+    try {
+        SmtpSender(MailSettings::leo()).envio(message);
+        return true;
+    } catch (const ESmtpError &error) {
+        mensaje_error((error.fase() == ESmtpError::Fase::Conexion
+                           ? QStringLiteral("No pudo conectar SMTP: ")
+                           : QStringLiteral("Error al enviar el mensaje: ")) +
+                      error.texto());
+        return false;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class TSecurityUser;
+struct MailMessage;
+struct mensaje;
+
+// Mails the current quotation to one recipient at a time: the approval request of the general
+// or the particular quotation (its HTML document attached) or the notice that a general
+// quotation was extended (nothing attached). The sender is the logged-in user; the SMTP
+// settings are read again for every message. Failures are shown to the user.
+class EnvioCotizacion
+{
+public:
+    enum class Modo { General, Particular, Notificacion };
+
+    // The notification mode takes precedence over the particular one.
+    static Modo modo_de(bool particular, bool notificacion);
+
+    // estado receives each progress text as it happens.
+    EnvioCotizacion(Modo modo, const TSecurityUser &usuario,
+                    std::function<void(const QString &)> estado);
+
+    // True when the server accepted the message. An unreadable body file throws
+    // std::runtime_error.
+    bool EnvioMensaje(const QString &dirhtml, const mensaje &m) const;
+
+private:
+    MailMessage armo_mensaje(const QString &dirhtml, const mensaje &m) const;
+    QString asunto() const;
+    // The quotation's document saved as an HTML file; empty (and the user told) when it could
+    // not be built.
+    QString adjunto(const QString &dirhtml) const;
+    bool envio(const MailMessage &message) const;
+
+    Modo modo_;
+    const TSecurityUser &usuario_;
+    std::function<void(const QString &)> estado_;
+};

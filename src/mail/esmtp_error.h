@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// A message the SMTP server did not take: either no usable connection was reached (the server
+// could not be reached, or TLS was required and could not be set up) or the server refused the
+// message once connected. The text is the server's answer or the client's own explanation.
+class ESmtpError : public std::runtime_error
+{
+public:
+    enum class Fase { Conexion, Envio };
+
+    ESmtpError(Fase fase, const QString &texto);
+
+    Fase fase() const { return fase_; }
+    const QString &texto() const { return texto_; }
+
+private:
+    Fase fase_;
+    QString texto_;
+};

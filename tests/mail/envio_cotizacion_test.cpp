@@ -1,0 +1,114 @@
+#include "cotizaciones_globales.h"
+#include "envio_cotizacion.h"
+#include "mail_fixture.h"
+#include "mensaje.h"
+#include "quotes_fixture.h"
+#include "recording_message_sink.h"
+#include "tcoti_cliente.h"
+#include "tcotizacion.h"
+#include "tsecurity_user.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QString plantillas()
+{
+    return qEnvironmentVariable("QM_SOURCE_DIR") + QStringLiteral("/templates");
+}
+
+}  // namespace
+
+// The approval requests and notices of the demo quotations, mailed to a real server.
+class EnvioCotizacionTest : public QuotesTest
+{
+protected:
+    void SetUp() override
+    {
+        QuotesTest::SetUp();
+        usuario.setMail(QStringLiteral("ana@aduana.test"));
+        usuario.setLongName(QStringLiteral("Ana Pérez"));
+        MailSettings settings;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.puerto = QString::number(peer.port());
+        settings.login = QStringLiteral("0");
+        settings.grabo();
+    }
+
+    // Sends to one recipient in the mode; the progress texts go to estados.
+    bool envio(EnvioCotizacion::Modo modo, const QString &dirhtml)
+    {
+        const mensaje m{QStringLiteral("gerente@acme.test"), QStringLiteral("Gerente"), cuerpo};
+        const EnvioCotizacion envio(modo, usuario, [this](const QString &texto) { estados << texto; });
+        return envio.EnvioMensaje(dirhtml, m);
+    }
+
+    SmtpPeer peer;
+    TSecurityUser usuario;
+    RecordingMessageSink mensajes;
+    QStringList estados;
+    QTemporaryDir carpeta;
+    QString cuerpo = [this] {
+        const QString path = carpeta.filePath(QStringLiteral("cuerpo.html"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("<html><body>Aprobación pendiente</body></html>");
+        return path;
+    }();
+};
+
+TEST_P(EnvioCotizacionTest, EachModeHasItsSubjectAndAttachment)
+{
+    ASSERT_TRUE(Cotizacion->cargo(demoCodes(false).first()));
+    ASSERT_TRUE(CotiCliente->cargo(demoCodes(true).first()));
+    struct Caso
+    {
+        EnvioCotizacion::Modo modo;
+        QString asunto;
+        QString en_el_adjunto;  // empty: no attachment
+    };
+    const QList<Caso> casos{
+        {EnvioCotizacion::Modo::General, QStringLiteral("Cotización - ") + Cotizacion->nombre,
+         Cotizacion->nombre.toHtmlEscaped()},
+        {EnvioCotizacion::Modo::Particular,
+         QStringLiteral("Cotización - ") + CotiCliente->cliente + QStringLiteral(" - ") + CotiCliente->nombre,
+         CotiCliente->cliente.toHtmlEscaped()},
+        {EnvioCotizacion::Modo::Notificacion, QStringLiteral("Notificacion Cotizacion"), QString()}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.asunto.toStdString());
+        EXPECT_TRUE(envio(caso.modo, plantillas()));
+        const QJsonObject recibido = peer.messages().constLast();
+        EXPECT_EQ(recibido.value(QStringLiteral("headers")).toObject().value(QStringLiteral("Subject")),
+                  caso.asunto);
+        EXPECT_EQ(MailTest::partBody(recibido, QStringLiteral("text/html"), false),
+                  QStringLiteral("<html><body>Aprobación pendiente</body></html>"));
+        const QString adjunto = MailTest::partBody(recibido, QStringLiteral("text/html"), true);
+        EXPECT_EQ(adjunto.isEmpty(), caso.en_el_adjunto.isEmpty());
+        EXPECT_TRUE(adjunto.contains(caso.en_el_adjunto));
+    }
+    EXPECT_EQ(peer.messages().size(), 3);
+    EXPECT_EQ(estados.mid(0, 3), (QStringList{QStringLiteral("Armando mensaje....."),
+                                             QStringLiteral("Enviando mensaje....."),
+                                             QStringLiteral("Proceso Finalizado.....")}));
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_P(EnvioCotizacionTest, FailuresAreShownWithTheirPhaseAndCountAsNotSent)
+{
+    MailSettings settings = MailSettings::leo();
+    settings.puerto = QString::number(SmtpPeer::closedPort());
+    settings.grabo();
+    EXPECT_FALSE(envio(EnvioCotizacion::Modo::Notificacion, plantillas()));
+    settings.puerto = QString::number(peer.port());
+    settings.grabo();
+    usuario.setMail(QStringLiteral("sin arroba"));
+    EXPECT_FALSE(envio(EnvioCotizacion::Modo::Notificacion, plantillas()));
+
+    const QStringList errores = mensajes.texts(RecordingMessageSink::Kind::Error);
+    ASSERT_EQ(errores.size(), 2);
+    EXPECT_TRUE(errores.at(0).startsWith(QStringLiteral("No pudo conectar SMTP: "))) << errores.at(0).toStdString();
+    EXPECT_TRUE(errores.at(1).startsWith(QStringLiteral("Error al enviar el mensaje: "))) << errores.at(1).toStdString();
+    EXPECT_TRUE(peer.messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, EnvioCotizacionTest, ::testing::Values(Engine::SQLite), engineName);

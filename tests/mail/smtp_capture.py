@@ -1,0 +1,44 @@
+"""aiosmtpd handler of the mail tests: refuses recipients whose address starts with
+"rechazado" and writes every accepted message, parsed, as one JSON file into $QM_SMTP_DIR."""
+import email
+import email.header
+import email.policy
+import json
+import os
+import pathlib
+
+
+def _header(message, name):
+    value = message.get(name, '')
+    return str(email.header.make_header(email.header.decode_header(value)))
+
+
+def _parts(message):
+    for part in message.walk():
+        if part.is_multipart():
+            continue
+        yield {'type': part.get_content_type(),
+               'encoding': part.get('Content-Transfer-Encoding', ''),
+               'filename': part.get_filename() or '',
+               'body': part.get_payload(decode=True).decode(part.get_content_charset() or 'utf-8')}
+
+
+class Captura:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith('rechazado'):
+            return '550 5.1.1 Buzon inexistente'
+        envelope.rcpt_tos.append(address)
+        return '250 OK'
+
+    async def handle_DATA(self, server, session, envelope):
+        folder = pathlib.Path(os.environ['QM_SMTP_DIR'])
+        message = email.message_from_bytes(envelope.original_content, policy=email.policy.compat32)
+        record = {'mail_from': envelope.mail_from, 'rcpt_tos': envelope.rcpt_tos,
+                  'headers': {name: _header(message, name) for name in ('From', 'To', 'Subject')},
+                  'header_names': list(message.keys()),
+                  'parts': list(_parts(message))}
+        count = len(list(folder.glob('*.json')))
+        temporary = folder / 'incoming.tmp'
+        temporary.write_text(json.dumps(record))
+        temporary.rename(folder / f'{count:04d}.json')
+        return '250 Message accepted for delivery'

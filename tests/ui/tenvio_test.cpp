@@ -1,0 +1,128 @@
+#include "mail_settings.h"
+#include "odbc_test_environment.h"
+#include "recording_message_sink.h"
+#include "smtp_peer.h"
+#include "tenvio.h"
+#include "tsecurity_user.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fila
+{
+    QString mail;
+    bool marcada;
+};
+
+}  // namespace
+
+// The sending window in notification mode against a real SMTP server.
+class TEnvioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OdbcTestEnvironment::instance();
+        usuario.setMail(QStringLiteral("ana@aduana.test"));
+        usuario.setLongName(QStringLiteral("Ana Pérez"));
+        apunto_al_puerto(peer.port());
+        QFile file(cuerpo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><body>Cotización extendida</body></html>");
+    }
+
+    static void apunto_al_puerto(int puerto)
+    {
+        MailSettings settings;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.puerto = QString::number(puerto);
+        settings.login = QStringLiteral("0");
+        settings.grabo();
+    }
+
+    void muestro(const QList<Fila> &filas)
+    {
+        envio.notificacion = true;
+        for (const Fila &fila : filas)
+            envio.agrego({fila.mail, QStringLiteral("Sr. ") + fila.mail, cuerpo}, fila.marcada);
+        envio.show();
+    }
+
+    QStringList estados() const
+    {
+        QStringList textos;
+        for (int i = 0; i < envio.lista->topLevelItemCount(); ++i)
+            textos << envio.lista->topLevelItem(i)->text(2) + QString::number(envio.icono(i));
+        return textos;
+    }
+
+    SmtpPeer peer;
+    TSecurityUser usuario;
+    QTemporaryDir carpeta;
+    QString cuerpo = carpeta.filePath(QStringLiteral("noti.html"));
+    RecordingMessageSink mensajes;
+    TEnvio envio{usuario, QString()};
+};
+
+TEST_F(TEnvioTest, ARejectedAddressStaysPendingWhileTheOthersAreSentAndTheWindowCloses)
+{
+    muestro({{QStringLiteral("uno@acme.test"), true},
+             {QStringLiteral("rechazado@acme.test"), true},
+             {QStringLiteral("tres@acme.test"), true}});
+
+    envio.btnEnviar->click();
+
+    EXPECT_EQ(estados(), (QStringList{QStringLiteral("Enviado1"), QStringLiteral("Pendiente0"),
+                                      QStringLiteral("Enviado1")}));
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
+              QStringList{QStringLiteral("Error al enviar el mensaje: 550 5.1.1 Buzon inexistente")});
+    const QList<QJsonObject> recibidos = peer.messages();
+    ASSERT_EQ(recibidos.size(), 2);
+    EXPECT_EQ(recibidos.at(1).value(QStringLiteral("rcpt_tos")).toArray(),
+              QJsonArray{QStringLiteral("tres@acme.test")});
+    EXPECT_EQ(envio.status->text(), QStringLiteral("Proceso Finalizado....."));
+    EXPECT_FALSE(envio.isVisible());
+}
+
+TEST_F(TEnvioTest, AnUnreachableServerLeavesEveryTickedRowPendingAndSkipsTheOthers)
+{
+    apunto_al_puerto(SmtpPeer::closedPort());
+    muestro({{QStringLiteral("uno@acme.test"), true},
+             {QStringLiteral("dos@acme.test"), false},
+             {QStringLiteral("tres@acme.test"), true}});
+
+    envio.btnEnviar->click();
+
+    EXPECT_EQ(estados(), (QStringList(3, QStringLiteral("Pendiente0"))));
+    const QStringList errores = mensajes.texts(RecordingMessageSink::Kind::Error);
+    ASSERT_EQ(errores.size(), 2);
+    for (const QString &error : errores)
+        EXPECT_TRUE(error.startsWith(QStringLiteral("No pudo conectar SMTP: "))) << error.toStdString();
+}
+
+TEST_F(TEnvioTest, WithNoTickedRowNothingIsSentAndTheWindowStaysOpen)
+{
+    muestro({{QStringLiteral("uno@acme.test"), false}});
+
+    envio.btnEnviar->click();
+
+    EXPECT_TRUE(peer.messages().isEmpty());
+    EXPECT_TRUE(envio.isVisible());
+    EXPECT_EQ(envio.windowTitle(), QStringLiteral("Envío de mails"));
+    EXPECT_EQ(envio.btnEnviar->text(), QStringLiteral("Enviar"));
+    EXPECT_EQ(envio.status->text(), QString());
+    EXPECT_EQ(envio.lista->topLevelItem(0)->text(0), QStringLiteral("Sr. uno@acme.test"));
+    const QTreeWidgetItem *cabecera = envio.lista->headerItem();
+    EXPECT_EQ((QStringList{cabecera->text(0), cabecera->text(1), cabecera->text(2)}),
+              (QStringList{QStringLiteral("Nombre"), QStringLiteral("Mail"), QStringLiteral("Status")}));
+}
