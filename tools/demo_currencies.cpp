@@ -5,12 +5,18 @@
 #include "timpquery.h"
 #include "tmonedas.h"
 
-#include <utility>
-
 namespace {
 
-const std::pair<int, const char *> kSignos[] = {
-    {32, "$A"}, {76, "R$"}, {826, "£"}, {840, "U$S"}, {858, "$"}, {902, "€"},
+struct Moneda
+{
+    int codigo;
+    const char *signo;
+    bool facturacion;  // the office invoices in it
+};
+
+const Moneda kMonedas[] = {
+    {32, "$A", false}, {76, "R$", false}, {826, "£", false},
+    {840, "U$S", true}, {858, "$", true}, {902, "€", false},
 };
 
 }  // namespace
@@ -21,10 +27,11 @@ void DemoCurrencies::prepare(const QString &alias)
     connectToAlias(db, alias);
     Tmonedas monedas(&db);  // creates and fills the table when it is missing
     TImpQuery q(&db);
-    for (const auto &[codigo, signo] : kSignos) {
+    for (const Moneda &moneda : kMonedas) {
         q.SQL = QStringList{QStringLiteral("update D0000010 set signo = ") +
-                                q.StrQuoted(QString::fromUtf8(signo)),
-                            QStringLiteral("where codigo = %1").arg(codigo)};
+                                q.StrQuoted(QString::fromUtf8(moneda.signo)),
+                            QStringLiteral(", mone_fact = %1").arg(moneda.facturacion ? 1 : 0),
+                            QStringLiteral("where codigo = %1").arg(moneda.codigo)};
         q.ExecSQL();
     }
 }

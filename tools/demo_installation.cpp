@@ -136,7 +136,7 @@ void DemoInstallation::loadDatabases()
         messages_ << QStringLiteral("%1 (%2): %3").arg(alias, database, report.summary());
     }
     DemoCurrencies::prepare(QStringLiteral("ADUANA"));
-    messages_ << QStringLiteral("ADUANA (currencies): signs of the quoted currencies");
+    messages_ << QStringLiteral("ADUANA (currencies): signs of the quoted currencies, invoicing currencies");
 }
 
 // The program is registered at the path it will run from.
