@@ -1,0 +1,112 @@
+// The approval request of a quotation mailed to the managers, recorded only when every manager
+// got it.
+#include "cotizaciones_globales.h"
+#include "demo_security.h"
+#include "globales.h"
+#include "mail_settings.h"
+#include "pedido_aprobacion.h"
+#include "quotes_fixture.h"
+#include "recording_message_sink.h"
+#include "smtp_peer.h"
+#include "tenvio.h"
+#include "tsecurity_user.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kCoti = 3;  // a demo general quotation in state 0
+
+class ApprovalRequestTest : public QuotesTest
+{
+protected:
+    void SetUp() override
+    {
+        QuotesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DbCoti = &db;
+        DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
+        MailSettings settings;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.puerto = QString::number(peer.port());
+        settings.login = QStringLiteral("0");
+        settings.grabo();
+        usuario.setId(1);
+        usuario.setLongName(QStringLiteral("Martín Rodríguez"));
+        usuario.setMail(QStringLiteral("mrodriguez@despachosdelplata.example"));
+    }
+
+    void TearDown() override
+    {
+        DbCoti = nullptr;
+        QuotesTest::TearDown();
+    }
+
+    // Sends the request, unticking the given rows of the sending window before "Enviar".
+    bool envio(const QList<int> &sin_marcar)
+    {
+        QTimer::singleShot(0, [sin_marcar] {
+            auto *ventana = qobject_cast<TEnvio *>(QApplication::activeModalWidget());
+            ASSERT_NE(ventana, nullptr);
+            for (int fila : sin_marcar)
+                ventana->lista->topLevelItem(fila)->setCheckState(0, Qt::Unchecked);
+            ventana->btnEnviarClick();
+        });
+        const QString plantillas = QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR")) + "/templates";
+        return PedidoAprobacion(usuario, plantillas).envio(kCoti, false);
+    }
+
+    QStringList storedLog()
+    {
+        QStringList filas;
+        auto q = query();
+        q->SQL << QStringLiteral("select grupo, estado, usuario, tipo, fecha from COTI0002 "
+                                 "where CodCoti = %1 order by grupo").arg(kCoti);
+        for (q->setActive(true); !q->Eof(); q->Next()) {
+            QStringList campos;
+            for (int i = 0; i < 5; ++i)
+                campos << q->Fields(i).AsString();
+            filas << campos.join(QLatin1Char('|'));
+        }
+        return filas;
+    }
+
+    QString estado() { return firstValue(QStringLiteral("select estado from COTI0001 where codigo = 3")); }
+
+    SmtpPeer peer;
+    TSecurityUser usuario;
+    RecordingMessageSink mensajes;
+};
+
+TEST_P(ApprovalRequestTest, EveryManagerSentRecordsTheRequestAndPutsTheQuotationPending)
+{
+    const QString antes = TDateTime::now().format(QStringLiteral("yyyyMMddHHnn"));
+    EXPECT_TRUE(envio({}));
+    const QString despues = TDateTime::now().format(QStringLiteral("yyyyMMddHHnn"));
+
+    EXPECT_EQ(peer.messages().size(), 2);
+    EXPECT_EQ(estado(), QStringLiteral("1"));
+    const QStringList log = storedLog();
+    ASSERT_EQ(log.size(), 2);
+    const QString fecha = log.at(0).section(QLatin1Char('|'), 4);
+    EXPECT_TRUE(fecha == antes || fecha == despues) << fecha.toStdString();
+    EXPECT_EQ(log.at(0).section(QLatin1Char('|'), 0, 3), QStringLiteral("1|2|1|A"));
+    EXPECT_EQ(log.at(1), QStringLiteral("2|1|-1||189912300000"));
+}
+
+TEST_P(ApprovalRequestTest, AManagerLeftOutKeepsStateAndLog)
+{
+    const QStringList log = storedLog();
+    EXPECT_FALSE(envio({1}));
+    EXPECT_EQ(peer.messages().size(), 1);
+    EXPECT_EQ(estado(), QStringLiteral("0"));
+    EXPECT_EQ(storedLog(), log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ApprovalRequestTest, ::testing::Values(Engine::SQLite),
+                         engineName);
+
+}  // namespace
