@@ -9,4 +9,6 @@ build=${QM_BUILD_DIR:-$root/build}
 "$build/tools/qm-demo-setup" --dir "$build/demo" --source "$root"
 # shellcheck disable=SC1091
 . "$build/demo/demo.env"
+# The client listing and the extension notice read their templates from the working folder.
+cd "$build/demo/templates"
 exec "$build/src/app/cotizaciones" "$@"

@@ -1,6 +1,7 @@
 // The approval request of a quotation mailed to the managers, recorded only when every manager
 // got it.
 #include "cotizaciones_globales.h"
+#include "aviso_prorroga.h"
 #include "demo_security.h"
 #include "globales.h"
 #include "mail_settings.h"
@@ -12,6 +13,8 @@
 #include "tsecurity_user.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonObject>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -104,6 +107,35 @@ TEST_P(ApprovalRequestTest, AManagerLeftOutKeepsStateAndLog)
     EXPECT_EQ(peer.messages().size(), 1);
     EXPECT_EQ(estado(), QStringLiteral("0"));
     EXPECT_EQ(storedLog(), log);
+}
+
+TEST_P(ApprovalRequestTest, ExtensionNoticeOffersOneUntickedRowPerDerivedQuotation)
+{
+    const QString previa = QDir::currentPath();
+    QDir::setCurrent(QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR")) + "/templates");
+    EXPECT_FALSE(AvisoProrroga(usuario).envio(kCoti));
+
+    QStringList filas;
+    QTimer::singleShot(0, [&filas] {
+        auto *ventana = qobject_cast<TEnvio *>(QApplication::activeModalWidget());
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_TRUE(ventana->notificacion);
+        for (int i = 0; i < ventana->lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *fila = ventana->lista->topLevelItem(i);
+            filas << fila->text(0) + '|' + fila->text(1) + '|' +
+                         QString::number(fila->checkState(0));
+        }
+        ventana->btnEnviarClick();  // nothing ticked: nothing goes out
+        ventana->lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        ventana->btnEnviarClick();
+    });
+    EXPECT_TRUE(AvisoProrroga(usuario).envio(2));
+    QDir::setCurrent(previa);
+
+    EXPECT_EQ(filas, (QStringList{"Lucía Fernández|lucia.fernandez@despachosdelplata.example|0",
+                                  "Lucía Fernández|lucia.fernandez@despachosdelplata.example|0"}));
+    ASSERT_EQ(peer.messages().size(), 1);
+    EXPECT_EQ(estado(), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ApprovalRequestTest, ::testing::Values(Engine::SQLite),
