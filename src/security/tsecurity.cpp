@@ -21,6 +21,7 @@
 #include "tsecurity_database.h"
 #include "tsecurity_lookups.h"
 #include "tseg_cambiar_clave.h"
+#include "tseg_form1.h"
 #include "user_credentials.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ TSecurity::TSecurity(QWidget *AOwner)
     OnCambioClave = [this](QObject *Sender) { cambio_clave(Sender); };
     OnActivoDesactivo = [this](QObject *Sender) { activo_desactivo(Sender); };
     OnTimer = [this](QObject *Sender) { revalido_usuario(Sender); };
+    OnConfig = [this](QObject *Sender) { administro(Sender); };
     connect(this, &TSecurity::terminacionSolicitada, qApp, &QCoreApplication::exit);
 }
 
@@ -311,6 +313,18 @@ void TSecurity::reinicio_inactividad()
         control_tiempo_->stop();
         control_tiempo_->start();
     }
+}
+
+// The administration window for this component and the running program; it refuses a user who
+// is not an administrator.
+void TSecurity::administro(QObject *)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Tseg_Form1 ventana(padre());
+    const bool abierta = ventana.cargo_form(NombreEXE, this, Sistema);
+    QApplication::restoreOverrideCursor();
+    if (abierta)
+        ventana.exec();
 }
 
 void TSecurity::cambio_clave(QObject *)

@@ -150,6 +150,7 @@ private:
     void leo_usuario(int id);
     void inicio_control_tiempo();
     void revalido_usuario(QObject *Sender);
+    void administro(QObject *Sender);
     void cambio_clave(QObject *Sender);
     void activo_desactivo(QObject *Sender);
     void salvo_clave_nueva(const QString &clave);

@@ -1,0 +1,197 @@
+#include "tseg_programa.h"
+
+#include "controles_administracion.h"
+#include "definicion_seguridad.h"
+#include "installation_settings.h"
+#include "item_list.h"
+#include "lista_seguridad.h"
+#include "mensajes.h"
+#include "tprograma.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *creo_edit(const char *nombre, int ancho)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(nombre));
+    edit->setFixedWidth(ancho);
+    return edit;
+}
+
+// Leading blanks skipped, then the leading digits; 0 without digits.
+int digitos_iniciales(const QString &texto)
+{
+    static const QRegularExpression kDigitos(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch encontrado = kDigitos.match(texto);
+    return encontrado.hasMatch() ? encontrado.captured(1).toInt() : 0;
+}
+
+// The whole text as an integer (blanks around it allowed); 0 otherwise or when negative.
+int entero_no_negativo(const QString &texto)
+{
+    bool es_entero = false;
+    const int valor = texto.trimmed().toInt(&es_entero);
+    return es_entero && valor > 0 ? valor : 0;
+}
+
+}  // namespace
+
+Tseg_programa::Tseg_programa(TPrograma &programa_compartido, TImpQuery &cons, QWidget *parent)
+    : QDialog(parent), cons(cons), programa_(programa_compartido)
+{
+    setObjectName(QStringLiteral("seg_programa"));
+    setWindowTitle(QStringLiteral("Propiedades de ") + programa_.Nombre);
+    connect(creo_pestanas(this, {
+                           {creo_general(), QStringLiteral("General")},
+                           {creo_miembro_de(), QStringLiteral("Miembro de")},
+                           {creo_instancias(), QStringLiteral("Instancias")}}),
+            &QPushButton::clicked, this, &Tseg_programa::aceptarClick);
+    fijo_y_centrado(this);
+}
+
+QWidget *Tseg_programa::creo_general()
+{
+    auto *pagina = new QWidget;
+    auto *layout = new QVBoxLayout(pagina);
+    auto *cabecera = new QHBoxLayout;
+    icono_ = new QLabel;
+    cabecera->addWidget(icono_);
+    cabecera->addWidget(new QLabel(programa_.Nombre));
+    cabecera->addStretch();
+    layout->addLayout(cabecera);
+    auto *datos = new QFormLayout;
+    descripcion = creo_edit("descripcion", 300);
+    descripcion->setMaxLength(200);
+    datos->addRow(QStringLiteral("Descripcion:"), descripcion);
+    layout->addLayout(datos);
+    layout->addWidget(creo_autenticacion());
+    layout->addWidget(creo_cambio_clave());
+    auto *actualizar = new QPushButton(QStringLiteral("Actualizar"));
+    actualizar->setObjectName(QStringLiteral("btnActualizar"));
+    connect(actualizar, &QPushButton::clicked, this, &Tseg_programa::actualizarClick);
+    layout->addWidget(actualizar, 0, Qt::AlignLeft);
+    return pagina;
+}
+
+QWidget *Tseg_programa::creo_autenticacion()
+{
+    auto *marco = new QWidget;
+    auto *layout = new QVBoxLayout(marco);
+    layout->setContentsMargins(0, 0, 0, 0);
+    autentica = new QCheckBox(QStringLiteral("Requiere Autenticacion de Usuario"));
+    autentica->setObjectName(QStringLiteral("autentica"));
+    layout->addWidget(autentica);
+    auto *fila = new QHBoxLayout;
+    segundos = creo_edit("segundos", 50);
+    fila->addWidget(new QLabel(QStringLiteral("Validar nuevamente a los")));
+    fila->addWidget(segundos);
+    fila->addWidget(new QLabel(QStringLiteral("segundos de inactividad")));
+    fila->addStretch();
+    layout->addLayout(fila);
+    return marco;
+}
+
+QWidget *Tseg_programa::creo_cambio_clave()
+{
+    auto *grupo = new QGroupBox(QStringLiteral("Cambio de Contraseña "));
+    auto *layout = new QFormLayout(grupo);
+    chkCambioPass = new QCheckBox(QStringLiteral("Solicitar cambio de contraseña"));
+    chkCambioPass->setObjectName(QStringLiteral("chkCambioPass"));
+    layout->addRow(chkCambioPass);
+    auto *dias = new QHBoxLayout;
+    txtCantidadDias = creo_edit("txtCantidadDias", 50);
+    dias->addWidget(txtCantidadDias);
+    dias->addWidget(new QLabel(QStringLiteral("días")));
+    dias->addStretch();
+    layout->addRow(QStringLiteral("Cada: "), dias);
+    txtMinPass = creo_edit("txtMinPass", 50);
+    txtMaxPass = creo_edit("txtMaxPass", 50);
+    layout->addRow(QStringLiteral("Minimo de caracteres de contraseña: "), txtMinPass);
+    layout->addRow(QStringLiteral("Maximo de caracteres de contraseña: "), txtMaxPass);
+    return grupo;
+}
+
+QWidget *Tseg_programa::creo_miembro_de()
+{
+    grupos_programa = creo_lista_ordenada(QStringLiteral("grupos_programa"),
+                                          QStringLiteral("Grupos"), 170);
+    grupos = creo_lista_ordenada(QStringLiteral("grupos"), QStringLiteral("Grupos"), 170);
+    return creo_par_de_listas(grupos_programa, QStringLiteral("Grupos a los que Pertenece"),
+                              grupos, QStringLiteral("Grupos Disponibles"));
+}
+
+QWidget *Tseg_programa::creo_instancias()
+{
+    instancias = new ListaSeguridad(QStringLiteral("instancias"),
+                                    {{QStringLiteral("Nombre"), 250},
+                                     {QStringLiteral("Propiedad"), 123}},
+                                    false);
+    return instancias;
+}
+
+void Tseg_programa::cargo_form()
+{
+    descripcion->setText(programa_.descripcion);
+    icono_->setPixmap(icono_de_archivo(programa_.path).pixmap(32, 32));
+    autentica->setChecked(programa_.autenticar);
+    segundos->setText(QStringLiteral("%1").arg(programa_.segundos, 3));
+    ItemList dentro;
+    ItemList fuera;
+    programa_.Cargo_grupo_programas(programa_.ID, dentro, fuera);
+    grupos_programa->lleno(dentro, 1, icono_seguridad(1));
+    grupos->lleno(fuera, 1, icono_seguridad(1));
+    chkCambioPass->setChecked(programa_.cambiarPass);
+    txtCantidadDias->setText(QString::number(programa_.cantidadDias));
+    txtMinPass->setText(QString::number(programa_.minPass));
+    txtMaxPass->setText(QString::number(programa_.maxPass));
+}
+
+void Tseg_programa::aceptarClick()
+{
+    programa_.minPass = digitos_iniciales(txtMinPass->text());
+    programa_.maxPass = digitos_iniciales(txtMaxPass->text());
+    if (programa_.minPass > 0 && programa_.maxPass > 0 && programa_.maxPass < programa_.minPass) {
+        mensaje_error(QStringLiteral("El minimo de caracteres no puede superar el maximo"));
+        return;
+    }
+    salvo_programa();
+    accept();
+}
+
+void Tseg_programa::salvo_programa()
+{
+    programa_.autenticar = autentica->isChecked();
+    programa_.descripcion = descripcion->text();
+    programa_.segundos = entero_no_negativo(segundos->text());
+    programa_.Grupos.clear();
+    for (int id : grupos_programa->ids())
+        programa_.Grupos.add().id = id;
+    programa_.cambiarPass = chkCambioPass->isChecked();
+    programa_.cantidadDias = programa_.cambiarPass ? digitos_iniciales(txtCantidadDias->text()) : 0;
+    programa_.Salvo();
+}
+
+// Only the vendor's configured server is asked; a failed request, an error answer or a text
+// that is not XML changes nothing, without a word.
+void Tseg_programa::actualizarClick()
+{
+    const QString documento =
+        Pag.Get(InstallationSettings::vendorWebServer() + QStringLiteral("/seguridad/security.xml"));
+    if (Pag.httpRes != 200 || documento.isEmpty())
+        return;
+    if (DefinicionSeguridad(cons).aplico(documento, programa_.ID) ==
+        DefinicionSeguridad::Resultado::SinPrograma)
+        mensaje_informacion(
+            QStringLiteral("No hay informacion para la seguridad de la aplicacion seleccionada"));
+}
