@@ -20,8 +20,10 @@ QTreeWidget *creo_lista_reporte(QWidget *padre, const char *nombre, const QList<
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Grid lines; a style sheet on items also takes over their selected look, so it is given.
     lista->setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"));
+        "QTreeView::item { border-right: 1px solid #d4d4d4; border-bottom: 1px solid #d4d4d4; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     lista->setColumnCount(static_cast<int>(columnas.size()));
     QTreeWidgetItem *cabecera = lista->headerItem();
     for (int i = 0; i < columnas.size(); ++i) {

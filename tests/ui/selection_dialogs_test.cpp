@@ -1,0 +1,154 @@
+// The two quotation selection dialogs, offscreen on the demo quotations.
+#include "seleccion_fixture.h"
+#include "tcotizacion.h"
+#include "tsel_coti.h"
+#include "tsel_coti_cliente.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kTodas = QStringLiteral(" - Todas - ");
+const QStringList kRegimenes{QStringLiteral("ADMISIÓN TEMPORARIA"),
+                             QStringLiteral("DEPÓSITO ADUANERO"),
+                             QStringLiteral("EXPORTACIÓN DEFINITIVA"),
+                             QStringLiteral("IMPORTACIÓN DEFINITIVA"),
+                             QStringLiteral("REIMPORTACIÓN"), QStringLiteral("TRÁNSITO")};
+
+// One of the two dialogs with the entry its filters show for "any" and the quotations a
+// filtered search finds in it.
+struct Dialogo
+{
+    const char *nombre;
+    std::function<std::unique_ptr<TSelCotiBase>()> creo;
+    QString todas;
+    QList<int> importacion_en_montevideo;  // DUA, "IMPORTACIÓN DEFINITIVA", "MONTEVIDEO"
+};
+
+const QList<Dialogo> &dialogos()
+{
+    static const QList<Dialogo> lista{
+        {"TSelCoti", [] { return std::make_unique<TSelCoti>(); }, kTodas, {1, 7}},
+        {"TSelCotiCliente", [] { return std::make_unique<TSelCotiCliente>(); }, QString(),
+         {9, 13}}};
+    return lista;
+}
+
+class SelCotiTest : public SeleccionTest
+{
+};
+
+TEST_P(SelCotiTest, OpensListingEveryGeneralQuotation)
+{
+    TSelCoti ventana;
+    ventana.estado_selec = Tcotizacion::ACEPTADA;
+    ventana.show();
+    ventana.activateWindow();
+    QApplication::processEvents();
+
+    for (const QComboBox *filtro : {ventana.tipo_oper, ventana.operativa, ventana.suboperativa,
+                                    ventana.receptoria})
+        EXPECT_EQ(filtro->currentText(), kTodas) << filtro->objectName().toStdString();
+    EXPECT_EQ(codigos(ventana.lista), demoCodes(false));
+    EXPECT_EQ(ventana.estado_selec, -1);
+    QTreeWidgetItem *primera = ventana.lista->findItems(
+        QStringLiteral("IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026"), Qt::MatchExactly).value(0);
+    ASSERT_NE(primera, nullptr);
+    EXPECT_EQ(filas(ventana.lista).at(ventana.lista->indexOfTopLevelItem(primera)),
+              (QStringList{"IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026", "DUA", "IMPORTACIÓN DEFINITIVA",
+                           "CONSUMO GENERAL", "MONTEVIDEO"}));
+    EXPECT_FALSE(primera->icon(0).isNull());
+}
+
+TEST_P(SelCotiTest, TheClientDialogStartsEmptyAndSearchesEveryState)
+{
+    TSelCotiCliente ventana;
+    EXPECT_EQ(ventana.lista->topLevelItemCount(), 0);
+    for (const QComboBox *filtro : {ventana.cliente, ventana.tipo_oper, ventana.receptoria})
+        EXPECT_EQ(filtro->currentIndex(), -1) << filtro->objectName().toStdString();
+    EXPECT_EQ(entradas(ventana.tipo_oper),
+              (QStringList{kTodas, "OTRAS OPERACIONES", "DUA", "DSMRA", ""}));
+    EXPECT_EQ(entradas(ventana.cliente).value(0), QString());
+    EXPECT_TRUE(entradas(ventana.cliente).contains(QStringLiteral("IMPORTADORA DEL ESTE S.A.")));
+
+    ventana.estado_selec = Tcotizacion::ACEPTADA;
+    ventana.cargo_form();
+    EXPECT_EQ(codigos(ventana.lista), demoCodes(true));
+    EXPECT_EQ(ventana.estado_selec, -1);
+
+    elijo(ventana.cliente, QStringLiteral("IMPORTADORA DEL ESTE S.A."));
+    ventana.buscar->click();
+    EXPECT_EQ(filas(ventana.lista),
+              (QList<QStringList>{{"IMPORTADORA DEL ESTE S.A.", "IMPORTADORA DEL ESTE - MARÍTIMA 2025",
+                                   "DUA", "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL", "MONTEVIDEO"},
+                                  {"IMPORTADORA DEL ESTE S.A.", "IMPORTADORA DEL ESTE - MARÍTIMA 2026",
+                                   "DUA", "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL", "MONTEVIDEO"}}));
+}
+
+TEST_P(SelCotiTest, DuaListsItsOperationsAndFilters)
+{
+    for (const Dialogo &dialogo : dialogos()) {
+        SCOPED_TRACE(dialogo.nombre);
+        const auto ventana = dialogo.creo();
+        elijo(ventana->tipo_oper, QStringLiteral("DUA"));
+        EXPECT_EQ(entradas(ventana->operativa), QStringList{dialogo.todas} + kRegimenes);
+        elijo(ventana->operativa, QStringLiteral("TRÁNSITO"));
+        EXPECT_EQ(entradas(ventana->suboperativa),
+                  (QStringList{dialogo.todas, "TRÁNSITO FLUVIAL Y MARÍTIMO", "TRÁNSITO TERRESTRE"}));
+
+        elijo(ventana->operativa, QStringLiteral("IMPORTACIÓN DEFINITIVA"));
+        elijo(ventana->receptoria, QStringLiteral("MONTEVIDEO"));
+        ventana->buscar->click();
+        EXPECT_EQ(codigos(ventana->lista), dialogo.importacion_en_montevideo);
+    }
+}
+
+TEST_P(SelCotiTest, ADoubleClickChoosesTheOnlyRow)
+{
+    TSelCoti ventana;
+    elijo(ventana.tipo_oper, QStringLiteral("DUA"));
+    ventana.btnBuscarClick();
+    ASSERT_GT(ventana.lista->topLevelItemCount(), 1);
+    doble_click(ventana.lista);
+    EXPECT_NE(ventana.result(), QDialog::Accepted) << "several rows and none selected";
+
+    elijo(ventana.operativa, QStringLiteral("TRÁNSITO"));
+    ventana.btnBuscarClick();
+    ASSERT_EQ(ventana.lista->topLevelItemCount(), 1);
+    ASSERT_FALSE(ventana.codigo_elegido().has_value());
+    doble_click(ventana.lista);
+    EXPECT_EQ(ventana.result(), QDialog::Accepted);
+    EXPECT_EQ(ventana.codigo_elegido(), 4);
+}
+
+TEST_P(SelCotiTest, AceptarChoosesTheOnlyParticularQuotation)
+{
+    TSelCotiCliente ventana;
+    elijo(ventana.cliente, QStringLiteral("COMERCIAL ARTIGAS LTDA."));
+    ventana.SpeedButton1Click();
+    ASSERT_EQ(ventana.lista->topLevelItemCount(), 1);
+    ventana.BitBtn1->click();
+    EXPECT_EQ(ventana.result(), QDialog::Accepted);
+    EXPECT_EQ(ventana.codigo_elegido(), 11);
+}
+
+TEST_P(SelCotiTest, AceptarWithNothingChosenStillAccepts)
+{
+    for (const Dialogo &dialogo : dialogos()) {
+        SCOPED_TRACE(dialogo.nombre);
+        const auto ventana = dialogo.creo();
+        ventana->BitBtn1->click();
+        EXPECT_EQ(ventana->result(), QDialog::Accepted);
+        EXPECT_FALSE(ventana->codigo_elegido().has_value());
+    }
+}
+
+QM_INSTANTIATE_FOR_ENGINES(SelCotiTest);
+
+} // namespace
