@@ -1,0 +1,387 @@
+#include "teditor_cotizacion.h"
+
+#include "catalogos_globales.h"
+#include "combo_box_helpers.h"
+#include "cotizaciones_globales.h"
+#include "globales.h"
+#include "item_list_view.h"
+#include "mensajes.h"
+#include "taduanas.h"
+#include "tautorizaciones.h"
+#include "tcotizacion.h"
+#include "tlog.h"
+#include "tmonedas.h"
+#include "trubro_fact.h"
+#include "ttipo_oper.h"
+#include "ttipo_transporte.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLargoTexto = 120;
+
+} // namespace
+
+TEditorCotizacion::TEditorCotizacion(const AspectoEditor &aspecto, int id_usuario,
+                                     QWidget *parent)
+    : QDialog(parent), pregunta_eliminar_(aspecto.pregunta_eliminar), id_usuario_(id_usuario)
+{
+    setWindowTitle(aspecto.titulo);
+    nombre = creo_edit(this, "nombre");
+    nombre->setMaxLength(kLargoTexto);
+    // Names are kept in capitals.
+    connect(nombre, &QLineEdit::textEdited, nombre, [this](const QString &texto) {
+        const int cursor = nombre->cursorPosition();
+        nombre->setText(texto.toUpper());
+        nombre->setCursorPosition(cursor);
+    });
+    tipo_oper = creo_lista_desplegable(this, "tipo_oper");
+    operativa = creo_lista_desplegable(this, "operativa");
+    sub_operativa = creo_lista_desplegable(this, "sub_operativa");
+    receptoria = creo_lista_desplegable(this, "receptoria");
+    transporte = creo_lista_desplegable(this, "transporte");
+    fecha = creo_edit(this, "fecha");
+    fecha->setInputMask(QStringLiteral("99/99/9999;_"));
+    fecha->setMaxLength(10);
+    fecha->setEnabled(false);
+    observacion = creo_edit(this, "observacion");
+    observacion->setMaxLength(kLargoTexto);
+    Lin = creo_lineas(aspecto);
+    SpeedButton1 = new QPushButton(aspecto.texto_reporte, this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    ver_log = new QPushButton(QStringLiteral("Ver Log"), this);
+    ver_log->setObjectName(QStringLiteral("ver_log"));
+    setLayout(new QVBoxLayout);
+    layout()->addItem(creo_pie(aspecto));
+    conecto_eventos();
+}
+
+TEditorCotizacion::~TEditorCotizacion() = default;
+
+QGroupBox *TEditorCotizacion::creo_lineas(const AspectoEditor &aspecto)
+{
+    auto *grupo = new QGroupBox(QStringLiteral("Líneas de la Cotización"), this);
+    grupo->setObjectName(QStringLiteral("Lin"));
+    lista = creo_lista_reporte(grupo, "lista", aspecto.columnas);
+    pop = creo_menu_lista(
+        lista, "pop",
+        {{"AgregarRubro1", QStringLiteral("Nuevo"), [this] { AgregarRubro1Click(); }},
+         {"Modificar1", QStringLiteral("Modificar"), [this] { Modificar1Click(); }},
+         {"EliminarRubro1", QStringLiteral("Eliminar"), [this] { EliminarRubro1Click(); }}});
+    auto *disposicion = new QVBoxLayout(grupo);
+    disposicion->addWidget(lista);
+    return grupo;
+}
+
+QLayout *TEditorCotizacion::creo_pie(const AspectoEditor &aspecto)
+{
+    QPushButton *cancelar = nullptr;
+    QLayout *botones = creo_botones(this, aceptar_, cancelar);
+    aceptar_->setObjectName(QLatin1String(aspecto.nombre_aceptar));
+    BitBtn2 = cancelar;
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(SpeedButton1);
+    pie->addWidget(ver_log);
+    pie->addLayout(botones);
+    return pie;
+}
+
+void TEditorCotizacion::conecto_eventos()
+{
+    connect(tipo_oper, &QComboBox::activated, this, &TEditorCotizacion::tipo_operChange);
+    connect(operativa, &QComboBox::activated, this, &TEditorCotizacion::operativaChange);
+    connect(sub_operativa, &QComboBox::activated, this, &TEditorCotizacion::sub_operativaChange);
+    connect(receptoria, &QComboBox::activated, this, &TEditorCotizacion::receptoriaChange);
+    connect(transporte, &QComboBox::activated, this, &TEditorCotizacion::transporteChange);
+    connect(nombre, &QLineEdit::editingFinished, this, &TEditorCotizacion::nombreExit);
+    connect(observacion, &QLineEdit::editingFinished, this, &TEditorCotizacion::observacionExit);
+    connect(lista, &QTreeWidget::itemDoubleClicked, this, &TEditorCotizacion::listaDblClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TEditorCotizacion::SpeedButton1Click);
+    connect(ver_log, &QPushButton::clicked, this, &TEditorCotizacion::ver_logClick);
+}
+
+QGridLayout *TEditorCotizacion::creo_grilla(QWidget *&encabezado)
+{
+    auto *grilla = new QGridLayout;
+    encabezado = creo_bloque(this, grilla);
+    grilla->setColumnStretch(1, 1);
+    grilla->setColumnStretch(3, 1);
+    return grilla;
+}
+
+void TEditorCotizacion::armo_ventana(QWidget *encabezado)
+{
+    auto *disposicion = qobject_cast<QVBoxLayout *>(layout());
+    disposicion->insertWidget(0, encabezado);
+    disposicion->insertWidget(1, Lin, 1);
+}
+
+void TEditorCotizacion::agrego_campo(QGridLayout *grilla, int fila, int columna,
+                                     const QString &etiqueta, QWidget *control, int ancho)
+{
+    auto *texto = new QLabel(etiqueta, control->parentWidget());
+    texto->setBuddy(control);
+    grilla->addWidget(texto, fila, columna);
+    grilla->addWidget(control, fila, columna + 1, 1, ancho);
+}
+
+void TEditorCotizacion::lleno(QComboBox *combo, ItemList lista, bool ordenada, bool con_vacia)
+{
+    lista.sorted = ordenada;
+    if (con_vacia)
+        lista.add(QString());
+    lista.currentIndex = -1;
+    ItemListView::fill(combo, lista);
+}
+
+void TEditorCotizacion::elijo_texto(QComboBox *combo, const QString &texto)
+{
+    combo->setCurrentIndex(combo->findText(texto));
+}
+
+void TEditorCotizacion::cargo_listas_operacion()
+{
+    ItemList aduanas;
+    Aduanas->cargo_combo(aduanas, TDateTime::today());
+    lleno(receptoria, aduanas, true, true);
+    ItemList transportes;
+    TipoTransporte->cargo_combo(transportes);
+    lleno(transporte, transportes, true, true);
+    ItemList tipos;
+    TipoOper->cargo_combo(tipos);
+    lleno(tipo_oper, tipos, false, false);
+}
+
+void TEditorCotizacion::muestro_operacion(const Tcotizacion &coti)
+{
+    posiciono_objeto_combo(coti.tipo_oper, tipo_oper);
+    tipo_operChange();
+    elijo_texto(operativa, TipoOper->doy_nombre_operacion(coti.tipo_oper, coti.operativa));
+    operativaChange();
+    elijo_texto(sub_operativa, TipoOper->doy_nombre_sub_operacion(coti.tipo_oper, coti.operativa,
+                                                                   coti.sub_operativa));
+    elijo_texto(receptoria, Aduanas->doy_nombre(coti.receptoria));
+    elijo_texto(transporte, TipoTransporte->doy_nombre(coti.transporte));
+}
+
+void TEditorCotizacion::muestro_fecha(const Tcotizacion &coti)
+{
+    const TDateTime dia = coti.fecha.isZero() ? TDateTime::today() : coti.fecha;
+    fecha->setText(dia.format(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TEditorCotizacion::muestro_rubros()
+{
+    lista->clear();
+    cargo_lista_rubros();
+}
+
+void TEditorCotizacion::cargo_log()
+{
+    ver_log->hide();
+    Autorizaciones->cargo(cotizacion().codigo);
+    ver_log->setVisible(Autorizaciones->count() > 0);
+}
+
+QStringList TEditorCotizacion::fila_rubro(const Trubro_facturacion &rubro)
+{
+    return {rubro.nombre_cliente, Monedas->doy_signo_codigo(rubro.moneda),
+            Tcotizacion::doy_texto_modo(rubro.modo_liquidacion)};
+}
+
+void TEditorCotizacion::cargo_lista_rubros()
+{
+    const Trubros &rubros = cotizacion().rubros;
+    for (int i = 0; i < rubros.count(); ++i)
+        agrego_fila(lista, fila_rubro(rubros.getItem(i).rubro));
+}
+
+int TEditorCotizacion::tipo_elegido() const
+{
+    return tipo_oper->currentIndex() < 0 ? Ttipo_oper::kTodas : doy_objeto_combo(tipo_oper);
+}
+
+int TEditorCotizacion::operativa_elegida(int tipo) const
+{
+    return TipoOper->doy_codigo_operacion(tipo, operativa->currentText());
+}
+
+void TEditorCotizacion::tipo_operChange()
+{
+    ItemList operaciones;
+    TipoOper->cargo_combo_operaciones(tipo_elegido(), operaciones);
+    lleno(operativa, operaciones, !es_particular(), false);
+    filtro_cambiado();
+    // The calculation lines of the billing item editor take their operation type from the
+    // general quotation, whichever quotation is being edited.
+    Cotizacion->tipo_oper = TipoOper->doy_codigo(tipo_oper->currentText());
+}
+
+void TEditorCotizacion::operativaChange()
+{
+    ItemList sub_operaciones;
+    TipoOper->cargo_combo_sub_operaciones(tipo_elegido(), operativa->currentText(),
+                                          sub_operaciones);
+    lleno(sub_operativa, sub_operaciones, !es_particular(), true);
+    filtro_cambiado();
+    Tcotizacion &coti = cotizacion();
+    coti.operativa = TipoOper->doy_codigo_operacion(coti.tipo_oper, operativa->currentText());
+}
+
+void TEditorCotizacion::sub_operativaChange()
+{
+    Tcotizacion &coti = cotizacion();
+    coti.sub_operativa = TipoOper->doy_codigo_sub_operacion(coti.tipo_oper, coti.operativa,
+                                                            sub_operativa->currentText());
+}
+
+void TEditorCotizacion::receptoriaChange()
+{
+    filtro_cambiado();
+    cotizacion().receptoria = Aduanas->doy_codigo(receptoria->currentText());
+}
+
+void TEditorCotizacion::transporteChange()
+{
+    filtro_cambiado();
+    cotizacion().transporte = TipoTransporte->doy_codigo(transporte->currentText());
+}
+
+void TEditorCotizacion::nombreExit()
+{
+    cotizacion().nombre = nombre->text();
+}
+
+void TEditorCotizacion::observacionExit()
+{
+    cotizacion().observacion = observacion->text();
+}
+
+bool TEditorCotizacion::edito_rubro(Trubro_facturacion &rubro, bool nuevo)
+{
+    Trubro_fact editor(DbCoti, this);
+    editor._rubro_facturacion.inicializo();
+    if (!nuevo)
+        editor._rubro_facturacion.copio(rubro);
+    editor.Alta = nuevo;
+    editor.cargo_form(es_particular());
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    rubro.copio(editor._rubro_facturacion);
+    return true;
+}
+
+void TEditorCotizacion::AgregarRubro1Click()
+{
+    if (!puedo_agregar_rubro())
+        return;
+    Trubro_facturacion rubro(DbCoti);
+    if (!edito_rubro(rubro, true))
+        return;
+    cotizacion().rubros.add().rubro.copio(rubro);
+    agrego_fila(lista, fila_rubro(rubro));
+}
+
+void TEditorCotizacion::Modificar1Click()
+{
+    const int fila = fila_elegida(lista);
+    if (fila < 0)
+        return;
+    Trubro_facturacion &rubro = cotizacion().rubros.getItem(fila).rubro;
+    if (!edito_rubro(rubro, false))
+        return;
+    const QStringList textos = fila_rubro(rubro);
+    for (int columna = 0; columna < textos.size(); ++columna)
+        lista->topLevelItem(fila)->setText(columna, textos.at(columna));
+}
+
+void TEditorCotizacion::listaDblClick()
+{
+    Modificar1Click();
+}
+
+void TEditorCotizacion::EliminarRubro1Click()
+{
+    const int fila = fila_elegida(lista);
+    if (fila < 0 || !confirmo(pregunta_eliminar_))
+        return;
+    cotizacion().rubros.remove(fila);
+    delete lista->takeTopLevelItem(fila);
+}
+
+void TEditorCotizacion::ver_logClick()
+{
+    TLog log(this);
+    log.cargo_lista();
+    log.exec();
+}
+
+bool TEditorCotizacion::nombre_correcto()
+{
+    if (!nombre->text().trimmed().isEmpty())
+        return true;
+    rechazo(nombre, QStringLiteral("Debe indicar un nombre para la cotización"));
+    return false;
+}
+
+bool TEditorCotizacion::elegido(QComboBox *combo, const QString &mensaje)
+{
+    if (combo->currentIndex() >= 0)
+        return true;
+    rechazo(combo, mensaje);
+    return false;
+}
+
+TDateTime TEditorCotizacion::fecha_escrita() const
+{
+    const QDate dia = QDate::fromString(fecha->text(), QStringLiteral("dd/MM/yyyy"));
+    return dia.isValid() ? TDateTime::fromDate(dia) : TDateTime();
+}
+
+bool TEditorCotizacion::fecha_correcta()
+{
+    const TDateTime dia = fecha_escrita();
+    if (!dia.isZero() && dia <= TDateTime::today())
+        return true;
+    rechazo(fecha, QStringLiteral("Fecha incorrecta"));
+    return false;
+}
+
+bool TEditorCotizacion::nombre_libre()
+{
+    if (!alta)
+        return true;
+    Tcotizacion &coti = cotizacion();
+    coti.codigo = 0;
+    if (coti.doy_codigo(nombre->text()) > 0) {
+        rechazo(nombre, QStringLiteral("Cotizacion ya existe"));
+        return false;
+    }
+    coti.estado = Tcotizacion::EN_ARMADO;
+    return true;
+}
+
+void TEditorCotizacion::tomo_cabecera()
+{
+    Tcotizacion &coti = cotizacion();
+    coti.nombre = nombre->text();
+    coti.tipo_oper = tipo_elegido();
+    coti.operativa = operativa_elegida(coti.tipo_oper);
+    coti.sub_operativa = TipoOper->doy_codigo_sub_operacion(coti.tipo_oper, coti.operativa,
+                                                            sub_operativa->currentText());
+    coti.receptoria = Aduanas->doy_codigo(receptoria->currentText());
+    coti.transporte = TipoTransporte->doy_codigo(transporte->currentText());
+    coti.funcionario = id_usuario_;
+    coti.fecha = fecha_escrita();
+    coti.observacion = observacion->text();
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "controles_formulario.h"
+#include "item_list.h"
+#include "tdatetime.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class Tcotizacion;
+class Trubro_facturacion;
+
+// What the general and the particular quotation editors show differently.
+struct AspectoEditor
+{
+    QString titulo;
+    QList<Columna> columnas;     // of the billing item list
+    QString texto_reporte;       // the report button
+    QString pregunta_eliminar;   // asked before removing a billing item
+    const char *nombre_aceptar;  // object name of the OK button
+};
+
+// The part both quotation editors share: the header fields with the operation cascade, the
+// billing item list with its editor, the log and the checks of "Aceptar". The editor works on
+// a shared quotation object; nothing reaches the database before the window saves it.
+class TEditorCotizacion : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ~TEditorCotizacion() override;
+
+    bool alta = false;
+
+    QLineEdit *nombre;
+    QComboBox *tipo_oper;
+    QComboBox *operativa;
+    QComboBox *sub_operativa;
+    QComboBox *receptoria;
+    QComboBox *transporte;
+    QLineEdit *fecha;
+    QLineEdit *observacion;
+    QGroupBox *Lin;
+    QTreeWidget *lista;
+    QMenu *pop;
+    QPushButton *SpeedButton1;
+    QPushButton *ver_log;
+    QPushButton *BitBtn2;
+
+    // Appends one row per billing item of the quotation being edited.
+    void cargo_lista_rubros();
+
+    void tipo_operChange();
+    void operativaChange();
+    void sub_operativaChange();
+    void receptoriaChange();
+    void transporteChange();
+    void nombreExit();
+    void observacionExit();
+    void AgregarRubro1Click();
+    void Modificar1Click();
+    void listaDblClick();
+    void EliminarRubro1Click();
+    void ver_logClick();
+    virtual void SpeedButton1Click() = 0;
+
+protected:
+    TEditorCotizacion(const AspectoEditor &aspecto, int id_usuario, QWidget *parent);
+
+    virtual Tcotizacion &cotizacion() const = 0;
+    virtual bool es_particular() const = 0;
+    // False, after saying why, when no billing item may be added yet.
+    virtual bool puedo_agregar_rubro() { return true; }
+    // The operation type, operation, customs office or transport changed.
+    virtual void filtro_cambiado() {}
+
+    // The window: header fields on top, the billing items, then the buttons.
+    void armo_ventana(QWidget *encabezado);
+    QGridLayout *creo_grilla(QWidget *&encabezado);
+    // A label and its control at (fila, columna), the control spanning `ancho` columns.
+    static void agrego_campo(QGridLayout *grilla, int fila, int columna, const QString &etiqueta,
+                             QWidget *control, int ancho = 1);
+    QPushButton *aceptar() const { return aceptar_; }
+
+    // Fills the combo with the list, plus an empty entry when asked; nothing selected.
+    static void lleno(QComboBox *combo, ItemList lista, bool ordenada, bool con_vacia);
+    // Selects the entry of that text; none when there is no such entry.
+    static void elijo_texto(QComboBox *combo, const QString &texto);
+    // The lists of customs offices (valid today), transports and operation types.
+    void cargo_listas_operacion();
+    // Selects the quotation's operation fields, running the cascade as a user choice would.
+    void muestro_operacion(const Tcotizacion &coti);
+    void muestro_fecha(const Tcotizacion &coti);
+    void muestro_rubros();
+    // Loads the quotation's log; "Ver Log" shows only when it has entries.
+    void cargo_log();
+
+    // Checks of "Aceptar": each shows its message and focuses the control when it fails.
+    bool nombre_correcto();
+    static bool elegido(QComboBox *combo, const QString &mensaje);
+    bool fecha_correcta();
+    // A new quotation needs a name no quotation has; it starts "EN ARMADO".
+    bool nombre_libre();
+    // The header fields into the quotation, with the logged-in user as its author.
+    void tomo_cabecera();
+
+    int tipo_elegido() const;
+    int operativa_elegida(int tipo) const;
+
+private:
+    QGroupBox *creo_lineas(const AspectoEditor &aspecto);
+    QLayout *creo_pie(const AspectoEditor &aspecto);
+    void conecto_eventos();
+    // Runs the billing item editor on rubro; true when the user accepts, rubro then holding
+    // the edited item.
+    bool edito_rubro(Trubro_facturacion &rubro, bool nuevo);
+    static QStringList fila_rubro(const Trubro_facturacion &rubro);
+    TDateTime fecha_escrita() const;
+
+    QString pregunta_eliminar_;
+    int id_usuario_;
+    QPushButton *aceptar_;
+};

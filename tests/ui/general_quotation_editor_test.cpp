@@ -1,0 +1,249 @@
+#include "catalogos_globales.h"
+#include "cotizaciones_globales.h"
+#include "quotation_editor_fixture.h"
+#include "taduanas.h"
+#include "tcoti_cliente.h"
+#include "tcoti_general.h"
+#include "tfrmcotiz.h"
+#include "tlog.h"
+#include "trubro_fact.h"
+#include "ttipo_oper.h"
+#include "ttipo_transporte.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int kUsuario = 4;
+constexpr int kMaritimaMontevideo = 1;  // accepted, DUA, two billing items, two log entries
+constexpr int kExportacionRivera = 3;   // being drafted, without log
+const QString kTodas = QStringLiteral(" - Todas - ");
+
+class CotiGeneralTest : public QuotationEditorTest
+{
+protected:
+    // The editor as the main window opens it: on the stored quotation, or on a new one.
+    std::unique_ptr<TCoti_General> abro(int codigo)
+    {
+        return abro_editor<TCoti_General>(*Cotizacion, codigo, kUsuario);
+    }
+
+    // A new DUA quotation of that name for the first DUA operation.
+    std::unique_ptr<TCoti_General> nueva(const QString &nombre)
+    {
+        auto ventana = abro(0);
+        tecleo(ventana->nombre, nombre);
+        elijo(ventana->tipo_oper, QStringLiteral("DUA"));
+        elijo(ventana->operativa, ventana->operativa->itemText(0));
+        return ventana;
+    }
+};
+
+TEST_P(CotiGeneralTest, ShowsTheQuotationWithItsItemsAndLog)
+{
+    const auto ventana = abro(kMaritimaMontevideo);
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Cotización General"));
+    EXPECT_EQ(ventana->nombre->text(), QStringLiteral("IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026"));
+    EXPECT_EQ(ventana->tipo_oper->currentText(), QStringLiteral("DUA"));
+    EXPECT_EQ(ventana->operativa->currentText(), TipoOper->doy_nombre_operacion(1, 1));
+    EXPECT_EQ(ventana->sub_operativa->currentText(), TipoOper->doy_nombre_sub_operacion(1, 1, 11));
+    EXPECT_EQ(ventana->receptoria->currentText(), QStringLiteral("MONTEVIDEO"));
+    EXPECT_EQ(ventana->receptoria->itemText(0), QString()) << "the empty entry comes first";
+    EXPECT_EQ(ventana->transporte->currentText(), TipoTransporte->doy_nombre(1));
+    EXPECT_EQ(ventana->fecha->text(), QStringLiteral("15/12/2025"));
+    EXPECT_FALSE(ventana->fecha->isEnabled());
+    EXPECT_EQ(ventana->observacion->text(),
+              QStringLiteral("Tarifa general para importaciones por el puerto de Montevideo"));
+    const QList<QStringList> rubros = filas(ventana->lista);
+    ASSERT_EQ(rubros.size(), Cotizacion->rubros.count());
+    EXPECT_EQ(rubros.at(0), (QStringList{"HONORARIOS PROFESIONALES", "U$S",
+                                         "a) Monto establecido en el rubro"}));
+    EXPECT_FALSE(ventana->ver_log->isHidden());
+
+    run({"create table SEG_GRUPOS (id integer, nombre varchar(60))",
+         "create table SEG_USUARIOS (id integer, usuario varchar(60))",
+         "insert into SEG_GRUPOS values (1, 'Cotizadores')",
+         "insert into SEG_GRUPOS values (2, 'Gerencia')",
+         "insert into SEG_USUARIOS values (3, 'gerente')"});
+    guion.then([](QDialog *d) {
+        auto *log = qobject_cast<TLog *>(d);
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(filas(log->lista).last(), (QStringList{"Gerencia", "gerente", "Autorizado",
+                                                          "16/12/2025 11:45", "Aprobada"}));
+        log->grab().save(QStringLiteral("/tmp/coti_log.png"));
+        d->reject();
+    });
+    ventana->ver_logClick();
+    EXPECT_EQ(guion.titles(), QStringList{QStringLiteral("Log")});
+
+    EXPECT_TRUE(abro(kExportacionRivera)->ver_log->isHidden());
+    const auto alta = abro(0);
+    EXPECT_EQ(alta->fecha->text(), TDateTime::today().format(QStringLiteral("dd/MM/yyyy")));
+}
+
+TEST_P(CotiGeneralTest, SavesANewQuotationInCapitalsAndReopensIt)
+{
+    const auto ventana = nueva(QStringLiteral("tarifa dua nueva"));
+    EXPECT_EQ(ventana->nombre->text(), QStringLiteral("TARIFA DUA NUEVA"));
+    elijo(ventana->receptoria, QStringLiteral("COLONIA"));
+    guion.then([this](QDialog *d) { escribo_rubro(d, QStringLiteral("TASAS")); });
+    ejecuto_comando(ventana.get(), "AgregarRubro1");
+    EXPECT_EQ(filas(ventana->lista),
+              (QList<QStringList>{{"TASAS", "U$S", "a) Monto establecido en el rubro"}}));
+
+    ventana->btnAceptar->click();
+    EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+    ASSERT_EQ(ventana->result(), QDialog::Accepted);
+    const int codigo = Cotizacion->doy_codigo(QStringLiteral("TARIFA DUA NUEVA"));
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(guardado(codigo, "tipo_oper"), QStringLiteral("1"));
+    EXPECT_EQ(guardado(codigo, "estado"), QStringLiteral("0"));
+    EXPECT_EQ(guardado(codigo, "funcionario"), QString::number(kUsuario));
+    EXPECT_EQ(guardado(codigo, "receptoria"), QString::number(Aduanas->doy_codigo("COLONIA")));
+    EXPECT_EQ(guardado(codigo, "fecha"), TDateTime::today().format(QStringLiteral("yyyyMMdd")));
+
+    const auto otra_vez = abro(codigo);
+    EXPECT_EQ(otra_vez->tipo_oper->currentText(), QStringLiteral("DUA"));
+    EXPECT_EQ(otra_vez->receptoria->currentText(), QStringLiteral("COLONIA"));
+    EXPECT_EQ(filas(otra_vez->lista), filas(ventana->lista));
+}
+
+const QList<CasoRechazo<TCoti_General>> kRechazos = {
+    {"blank_name", [](TCoti_General &v) { v.nombre->setText(QStringLiteral("   ")); },
+     "Debe indicar un nombre para la cotización", "nombre"},
+    {"no_operation_type", [](TCoti_General &v) { v.tipo_oper->setCurrentIndex(-1); },
+     "Debe seleccionar el Tipo de Operativa", "tipo_oper"},
+    {"all_operation_types", [](TCoti_General &v) { elijo(v.tipo_oper, kTodas); },
+     "Debe seleccionar Operativa", "operativa"},
+    {"date_after_today",
+     [](TCoti_General &v) {
+         v.fecha->setText(TDateTime::fromDate(QDate::currentDate().addDays(1))
+                              .format(QStringLiteral("dd/MM/yyyy")));
+     },
+     "Fecha incorrecta", nullptr},  // the date cannot take the focus: it is read-only
+    {"name_of_a_particular_quotation",
+     [](TCoti_General &v) { v.nombre->setText(QStringLiteral("IMPORTADORA DEL ESTE - MARÍTIMA 2026")); },
+     "Cotizacion ya existe", "nombre"},
+};
+
+TEST_P(CotiGeneralTest, RefusesIncompleteQuotationsAndSavesNothing)
+{
+    compruebo_rechazos<TCoti_General>(kRechazos, &TCoti_General::btnAceptar, [this] {
+        return nueva(QStringLiteral("OTRA TARIFA"));
+    });
+}
+
+TEST_P(CotiGeneralTest, NewItemNeedsAnOperationType)
+{
+    const auto ventana = abro(0);
+    elijo(ventana->tipo_oper, kTodas);
+    ejecuto_comando(ventana.get(), "AgregarRubro1");
+    EXPECT_EQ(errores(), QStringList{QStringLiteral("Debe elegir el tipo de operacion")});
+    EXPECT_TRUE(guion.titles().isEmpty()) << "the billing item editor is not opened";
+}
+
+TEST_P(CotiGeneralTest, EditingAnAcceptedQuotationKeepsItsStateAndClearsItsValidity)
+{
+    const auto ventana = abro(kMaritimaMontevideo);
+    guion.then([](QDialog *d) {
+        auto *rubro = qobject_cast<Trubro_fact *>(d);
+        ASSERT_NE(rubro, nullptr);
+        rubro->nombre->setText(QStringLiteral("HONORARIOS"));
+        rubro->BitBtn1->click();
+    });
+    elijo_fila(ventana->lista, 0);
+    emit ventana->lista->itemDoubleClicked(ventana->lista->topLevelItem(0), 0);
+    EXPECT_EQ(ventana->lista->topLevelItem(0)->text(0), QStringLiteral("HONORARIOS"));
+
+    // Renaming to a name in use is accepted for an existing quotation.
+    ventana->nombre->setText(QStringLiteral("EXPORTACIÓN TERRESTRE RIVERA"));
+    ventana->btnAceptar->click();
+    EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+    EXPECT_EQ(guardado(kMaritimaMontevideo, "estado"), QStringLiteral("2"));
+    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_desde"), QStringLiteral("18991230"));
+    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_hasta"), QStringLiteral("18991230"));
+    ASSERT_TRUE(Cotizacion2->cargo(kMaritimaMontevideo));
+    EXPECT_EQ(Cotizacion2->rubros.getItem(0).rubro.nombre_cliente, QStringLiteral("HONORARIOS"));
+}
+
+TEST_P(CotiGeneralTest, CancelledItemEditsAndRemovalsLeaveTheDatabaseAlone)
+{
+    const auto ventana = abro(kMaritimaMontevideo);
+    const QList<QStringList> antes = filas(ventana->lista);
+    const int items = Cotizacion->rubros.count();
+    guion.thenCancel();
+    elijo_fila(ventana->lista, 0);
+    ejecuto_comando(ventana.get(), "Modificar1");
+    EXPECT_EQ(filas(ventana->lista), antes);
+
+    mensajes.prepareAnswer(false);
+    ejecuto_comando(ventana.get(), "EliminarRubro1");
+    EXPECT_EQ(Cotizacion->rubros.count(), items);
+    mensajes.prepareAnswer(true);
+    ejecuto_comando(ventana.get(), "EliminarRubro1");
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Question),
+              QStringList(2, QStringLiteral("¿Seguro quiere eliminarlo?")));
+    EXPECT_EQ(Cotizacion->rubros.count(), items - 1);
+    EXPECT_EQ(filas(ventana->lista), antes.mid(1));
+
+    guion.then([this](QDialog *d) { escribo_rubro(d, QStringLiteral("EXTRA")); });
+    ejecuto_comando(ventana.get(), "AgregarRubro1");
+    ventana->BitBtn2->click();
+    EXPECT_EQ(ventana->result(), QDialog::Rejected);
+    ASSERT_TRUE(Cotizacion2->cargo(kMaritimaMontevideo));
+    EXPECT_EQ(Cotizacion2->rubros.count(), items);
+}
+
+TEST_P(CotiGeneralTest, CopiesTheItemsOfTheOnlyGeneralQuotationIntoAnEmptyList)
+{
+    const auto llena = abro(kMaritimaMontevideo);
+    ejecuto_comando(llena.get(), "CopiarRubros1");
+    EXPECT_EQ(errores(), QStringList{QStringLiteral(
+                             "Para copiar rubros de otra cotizacion, no puede haber rubros "
+                             "previamente creados.")});
+    EXPECT_TRUE(guion.titles().isEmpty());
+
+    run({QStringLiteral("delete from COTI0001 where codigo<>%1 and (cliente is null or cliente='')")
+             .arg(kMaritimaMontevideo)});
+    const auto ventana = nueva(QStringLiteral("COPIA"));
+    guion.then([](QDialog *d) {
+        auto *picker = qobject_cast<Tfrmcotiz *>(d);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->cotiz->currentText(),
+                  QStringLiteral("IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026"));
+        picker->grab().save(QStringLiteral("/tmp/coti_frmcotiz.png"));
+        picker->btnAceptar->click();
+    });
+    ejecuto_comando(ventana.get(), "CopiarRubros1");
+    EXPECT_EQ(guion.titles().last(), QStringLiteral("Cotizaciones"));
+    EXPECT_EQ(filas(ventana->lista), filas(llena->lista));
+    EXPECT_EQ(Cotizacion->rubros.count(), Cotizacion2->rubros.count());
+}
+
+TEST_P(CotiGeneralTest, AnOfficeNoLongerValidIsShownEmptyAndSavedAsNone)
+{
+    run({QStringLiteral("update COTI0001 set receptoria=8 where codigo=%1").arg(kExportacionRivera)});
+    const auto ventana = abro(kExportacionRivera);
+    EXPECT_EQ(ventana->receptoria->currentIndex(), -1);
+    ventana->btnAceptar->click();
+    EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+    EXPECT_EQ(guardado(kExportacionRivera, "receptoria"), QStringLiteral("0"));
+}
+
+TEST_P(CotiGeneralTest, TheReportShowsTheQuotationAsEdited)
+{
+    const auto ventana = abro(kMaritimaMontevideo);
+    ventana->SpeedButton1->click();
+    ASSERT_EQ(escritorio.paths(RecordingDesktop::Action::Open).size(), 1);
+    ventana->show();
+    ventana->grab().save(QStringLiteral("/tmp/coti_general.png"));
+}
+
+} // namespace
+
+QM_INSTANTIATE_FOR_ENGINES(CotiGeneralTest);
