@@ -1,10 +1,12 @@
 #include "tprincipal.h"
 
+#include "comandos_principal.h"
 #include "dbconn.h"
 #include "globales.h"
 #include "program_info.h"
 #include "tgrupo.h"
 #include "tsecurity.h"
+#include "tsecurity_user.h"
 #include "tusuario.h"
 #include "window_placement.h"
 
@@ -17,6 +19,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 #include <initializer_list>
 
@@ -103,16 +107,53 @@ QToolButton *creo_boton(QToolBar *barra, const BotonBarra &boton)
     return control;
 }
 
+using Comando = void (ComandosPrincipal::*)();
+
+// The command of every menu item and toolbar button, by object name.
+const std::pair<const char *, Comando> comandos[] = {
+    {"Codigos1", &ComandosPrincipal::Codigos1Click},
+    {"Configuracin1", &ComandosPrincipal::Configuracin1Click},
+    {"Nueva1", &ComandosPrincipal::Nueva1Click},
+    {"btnGeneral", &ComandosPrincipal::Nueva1Click},
+    {"Modificar1", &ComandosPrincipal::Modificar1Click},
+    {"Eliminar1", &ComandosPrincipal::Eliminar1Click},
+    {"Enviar1", &ComandosPrincipal::Enviar1Click},
+    {"btnEnviarGeneral", &ComandosPrincipal::Enviar1Click},
+    {"VerAcepadas1", &ComandosPrincipal::VerAcepadas1Click},
+    {"VerRechazadas1", &ComandosPrincipal::VerRechazadas1Click},
+    {"Prorrogar1", &ComandosPrincipal::Prorrogar1Click},
+    {"ImprimirRTF1", &ComandosPrincipal::ImprimirRTF1Click},
+    {"ModificarAceptadas2", &ComandosPrincipal::ModificarAceptadas2Click},
+    {"Nueva2", &ComandosPrincipal::Nueva2Click},
+    {"btnParticular", &ComandosPrincipal::Nueva2Click},
+    {"Modificacion1", &ComandosPrincipal::Modificacion1Click},
+    {"Enviar2", &ComandosPrincipal::Enviar2Click},
+    {"btnEnviarParticular", &ComandosPrincipal::Enviar2Click},
+    {"Eliminar2", &ComandosPrincipal::Eliminar2Click},
+    {"Prorrogar2", &ComandosPrincipal::Prorrogar2Click},
+    {"VerAceptadas1", &ComandosPrincipal::VerAceptadas1Click},
+    {"VerRechazadas2", &ComandosPrincipal::VerRechazadas2Click},
+    {"ReporteWord1", &ComandosPrincipal::ReporteWord1Click},
+    {"ModificarAceptadas1", &ComandosPrincipal::ModificarAceptadas1Click},
+    {"Listar1", &ComandosPrincipal::Listar1Click},
+    {"btnListado", &ComandosPrincipal::Listar1Click},
+    {"MostrarCotizPorCliente1", &ComandosPrincipal::MostrarCotizPorCliente1Click},
+};
+
 }  // namespace
 
 Tprincipal::Tprincipal(QWidget *parent)
     : QMainWindow(parent)
+    , sin_seguridad_(std::make_unique<TSecurityUser>())
+    , comandos_(std::make_unique<ComandosPrincipal>(
+          this, [this]() -> const TSecurityUser & { return usuario(); }))
 {
     setObjectName(QStringLiteral("principal"));
     setWindowTitle(QStringLiteral("Cotizaciones"));
     creo_barra_herramientas();
     creo_menu_principal();
     creo_barra_estado();
+    conecto_comandos();
     resize(800, 560);
     centro_en_pantalla(this);
     FormCreate();
@@ -196,4 +237,21 @@ void Tprincipal::creo_barra_estado()
     panel_version = new QLabel(statusBar());
     panel_version->setFixedWidth(150);
     statusBar()->addWidget(panel_version);
+}
+
+void Tprincipal::conecto_comandos()
+{
+    for (const auto &[nombre, comando] : comandos) {
+        auto correr = [this, comando = comando] { (comandos_.get()->*comando)(); };
+        const QString nombre_control = QLatin1String(nombre);
+        if (auto *accion = findChild<QAction *>(nombre_control))
+            connect(accion, &QAction::triggered, this, correr);
+        else if (auto *boton = findChild<QToolButton *>(nombre_control))
+            connect(boton, &QToolButton::clicked, this, correr);
+    }
+}
+
+const TSecurityUser &Tprincipal::usuario() const
+{
+    return Seguridad ? Seguridad->User() : *sin_seguridad_;
 }

@@ -4,10 +4,12 @@
 
 #include <memory>
 
+class ComandosPrincipal;
 class QLabel;
 class QMenu;
 class TGrupo;
 class TSecurity;
+class TSecurityUser;
 class Tusuario;
 
 // The program's main window: toolbar, main menu and status bar. The security component finds
@@ -41,7 +43,12 @@ private:
     void creo_barra_herramientas();
     void creo_menu_principal();
     void creo_barra_estado();
+    // Each menu item and toolbar button runs its command.
+    void conecto_comandos();
+    const TSecurityUser &usuario() const;
 
     bool primera_activacion = false;
     QLabel *panel_version = nullptr;
+    std::unique_ptr<TSecurityUser> sin_seguridad_;  // the user while no security component runs
+    std::unique_ptr<ComandosPrincipal> comandos_;
 };

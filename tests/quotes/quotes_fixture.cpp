@@ -1,6 +1,7 @@
 #include "quotes_fixture.h"
 
 #include "database_setup.h"
+#include "globales.h"
 
 void QuotesTest::SetUp()
 {
@@ -12,10 +13,12 @@ void QuotesTest::SetUp()
         setup.run(database, true);
     globales = std::make_unique<ObjetosGlobales>();
     globales->creo(&db, &db, &db, &db);
+    DbCoti = &db;
 }
 
 void QuotesTest::TearDown()
 {
+    DbCoti = nullptr;
     globales.reset();
     EngineTest::TearDown();
 }

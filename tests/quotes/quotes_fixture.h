@@ -6,7 +6,8 @@
 #include <memory>
 
 // One database of each engine holding the four databases' tables with their demo rows, and
-// the program's shared objects created on it as start-up creates them.
+// the program's shared objects created on it as start-up creates them; the quotation
+// connection global names it.
 class QuotesTest : public EngineTest
 {
 protected:

@@ -3,7 +3,6 @@
 #include "cotizaciones_globales.h"
 #include "aviso_prorroga.h"
 #include "demo_security.h"
-#include "globales.h"
 #include "mail_settings.h"
 #include "pedido_aprobacion.h"
 #include "quotes_fixture.h"
@@ -30,7 +29,6 @@ protected:
         QuotesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DbCoti = &db;
         DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
         MailSettings settings;
         settings.host = QStringLiteral("127.0.0.1");
@@ -40,12 +38,6 @@ protected:
         usuario.setId(1);
         usuario.setLongName(QStringLiteral("Martín Rodríguez"));
         usuario.setMail(QStringLiteral("mrodriguez@despachosdelplata.example"));
-    }
-
-    void TearDown() override
-    {
-        DbCoti = nullptr;
-        QuotesTest::TearDown();
     }
 
     // Sends the request, unticking the given rows of the sending window before "Enviar".

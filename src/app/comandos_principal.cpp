@@ -1,0 +1,272 @@
+#include "comandos_principal.h"
+
+#include "aviso_prorroga.h"
+#include "cotizaciones_globales.h"
+#include "documento_word.h"
+#include "globales.h"
+#include "mensajes.h"
+#include "pedido_aprobacion.h"
+#include "reporte_word.h"
+#include "tcoti_cliente.h"
+#include "tcoti_general.h"
+#include "tcoti_particular.h"
+#include "tfrm_confi.h"
+#include "tlistado.h"
+#include "tlistado_coti_cliente.h"
+#include "tno_aceptacion_dialogo.h"
+#include "tsecurity_user.h"
+#include "tsel_coti.h"
+#include "tsel_coti_cliente.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kPreguntaEliminar = QStringLiteral("Desea eliminar la cotizacion ");
+
+// Shows the picker as the command asks; the chosen row's code when it is accepted with one.
+std::optional<int> elijo(TSelCotiBase &dialogo, int estado_selec, const QString &titulo)
+{
+    if (!titulo.isEmpty())
+        dialogo.setWindowTitle(titulo);
+    dialogo.estado_selec = estado_selec;
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.codigo_elegido();
+}
+
+// The loaded quotation becomes a new one dated today, to be saved under a new name.
+void preparo_sucesora(Tcotizacion &coti)
+{
+    coti.codigo = 0;
+    coti.fecha = TDateTime::today();
+}
+
+}  // namespace
+
+ComandosPrincipal::ComandosPrincipal(QWidget *ventana,
+                                     std::function<const TSecurityUser &()> usuario)
+    : ventana_(ventana), usuario_(std::move(usuario))
+{
+}
+
+std::optional<int> ComandosPrincipal::elijo_general(int estado_selec, const QString &titulo)
+{
+    TSelCoti dialogo(ventana_);
+    return elijo(dialogo, estado_selec, titulo);
+}
+
+std::optional<int> ComandosPrincipal::elijo_particular(int estado_selec, const QString &titulo,
+                                                       bool busco_ya)
+{
+    TSelCotiCliente dialogo(ventana_);
+    if (busco_ya) {
+        dialogo.estado_selec = estado_selec;
+        dialogo.cargo_form();
+    }
+    return elijo(dialogo, estado_selec, titulo);
+}
+
+bool ComandosPrincipal::edito_general(bool alta, bool solo_ver)
+{
+    TCoti_General editor(usuario_().Id(), ventana_);
+    editor.alta = alta;
+    editor.cargo_form();
+    editor.btnAceptar->setEnabled(!solo_ver);
+    return editor.exec() == QDialog::Accepted;
+}
+
+bool ComandosPrincipal::edito_particular(bool alta, bool solo_ver)
+{
+    TCoti_Particular editor(usuario_().Id(), ventana_);
+    editor.alta = alta;
+    editor.cargo_form();
+    editor.btnOk->setEnabled(!solo_ver);
+    return editor.exec() == QDialog::Accepted;
+}
+
+// A quotation deleted meanwhile by another workstation is not opened: saving the empty editor
+// would store a new quotation in its place.
+void ComandosPrincipal::abro_general(int codigo, bool solo_ver)
+{
+    if (Cotizacion->cargo(codigo))
+        edito_general(false, solo_ver);
+}
+
+void ComandosPrincipal::abro_particular(int codigo, bool solo_ver)
+{
+    if (CotiCliente->cargo(codigo))
+        edito_particular(false, solo_ver);
+}
+
+void ComandosPrincipal::Nueva1Click()
+{
+    Cotizacion->inicializo();
+    edito_general(true, false);
+}
+
+void ComandosPrincipal::Modificar1Click()
+{
+    if (const auto codigo = elijo_general(-1))
+        abro_general(*codigo, false);
+}
+
+void ComandosPrincipal::ModificarAceptadas2Click()
+{
+    if (const auto codigo = elijo_general(Tcotizacion::ACEPTADA))
+        abro_general(*codigo, false);
+}
+
+void ComandosPrincipal::VerAcepadas1Click()
+{
+    if (const auto codigo = elijo_general(Tcotizacion::ACEPTADA))
+        abro_general(*codigo, true);
+}
+
+void ComandosPrincipal::VerRechazadas1Click()
+{
+    if (const auto codigo = elijo_general(Tcotizacion::RECHAZADA))
+        abro_general(*codigo, true);
+}
+
+void ComandosPrincipal::Eliminar1Click()
+{
+    if (const auto codigo = elijo_general(Tcotizacion::EN_ARMADO))
+        elimino_general(*codigo);
+}
+
+void ComandosPrincipal::elimino_general(int codigo)
+{
+    Cotizacion->cargo(codigo);
+    if (confirmo(kPreguntaEliminar + Cotizacion->nombre))
+        Cotizacion->elimino(codigo);
+}
+
+void ComandosPrincipal::ImprimirRTF1Click()
+{
+    if (const auto codigo = elijo_general(Tcotizacion::EN_ARMADO)) {
+        Cotizacion->cargo(*codigo);
+        Cotizacion->reporte_coti(dir_html);
+    }
+}
+
+void ComandosPrincipal::Enviar1Click()
+{
+    pido_aprobacion(elijo_general(-1), false);
+}
+
+void ComandosPrincipal::pido_aprobacion(std::optional<int> codigo, bool particular)
+{
+    if (codigo)
+        PedidoAprobacion(usuario_(), dir_html, ventana_).envio(*codigo, particular);
+}
+
+void ComandosPrincipal::Prorrogar1Click()
+{
+    const auto padre =
+        elijo_general(Tcotizacion::ACEPTADA, QStringLiteral("Seleccionar Cotizacion Generica"));
+    if (!padre || !Cotizacion->cargo(*padre))
+        return;
+    preparo_sucesora(*Cotizacion);
+    if (!edito_general(true, false))
+        return;
+    Cotizacion->set_padre(*padre);
+    AvisoProrroga(usuario_(), ventana_).envio(*padre);
+}
+
+void ComandosPrincipal::Nueva2Click()
+{
+    CotiCliente->inicializo();
+    edito_particular(true, false);
+}
+
+void ComandosPrincipal::Modificacion1Click()
+{
+    if (const auto codigo = elijo_particular(-1))
+        abro_particular(*codigo, false);
+}
+
+void ComandosPrincipal::ModificarAceptadas1Click()
+{
+    if (const auto codigo = elijo_particular(Tcotizacion::ACEPTADA))
+        abro_particular(*codigo, false);
+}
+
+void ComandosPrincipal::VerAceptadas1Click()
+{
+    if (const auto codigo = elijo_particular(Tcotizacion::ACEPTADA, {}, true))
+        abro_particular(*codigo, false);
+}
+
+void ComandosPrincipal::VerRechazadas2Click()
+{
+    if (const auto codigo = elijo_particular(Tcotizacion::RECHAZADA))
+        abro_particular(*codigo, true);
+}
+
+void ComandosPrincipal::Eliminar2Click()
+{
+    if (const auto codigo = elijo_particular(Tcotizacion::EN_ARMADO))
+        elimino_particular(*codigo);
+}
+
+void ComandosPrincipal::elimino_particular(int codigo)
+{
+    CotiCliente->cargo(codigo);
+    if (confirmo(kPreguntaEliminar + CotiCliente->nombre))
+        CotiCliente->elimino(codigo);
+}
+
+void ComandosPrincipal::Enviar2Click()
+{
+    pido_aprobacion(elijo_particular(-1), true);
+}
+
+void ComandosPrincipal::Prorrogar2Click()
+{
+    const auto codigo =
+        elijo_particular(Tcotizacion::ACEPTADA, QStringLiteral("Seleccionar Cotizacion Cliente"));
+    if (!codigo || !CotiCliente->cargo(*codigo))
+        return;
+    preparo_sucesora(*CotiCliente);
+    edito_particular(true, false);
+}
+
+void ComandosPrincipal::ReporteWord1Click()
+{
+    const auto codigo = elijo_particular(Tcotizacion::ACEPTADA);
+    if (!codigo || !CotiCliente->cargo(*codigo))
+        return;
+    DocumentoWord documento;
+    ReporteWord::escribo(*CotiCliente, documento);
+    documento.Mostrar();
+}
+
+void ComandosPrincipal::Listar1Click()
+{
+    Tlistado listado(ventana_);
+    listado.abro_editor_general = [this] { edito_general(false, false); };
+    listado.abro_editor_particular = [this] { edito_particular(false, false); };
+    listado.cargo_form();
+    listado.exec();
+}
+
+void ComandosPrincipal::MostrarCotizPorCliente1Click()
+{
+    Tlistado_coti_cliente listado(ventana_);
+    listado.cargo_form();
+    listado.exec();
+}
+
+void ComandosPrincipal::Codigos1Click()
+{
+    TNo_Aceptacion dialogo(ventana_);
+    dialogo.exec();
+}
+
+void ComandosPrincipal::Configuracin1Click()
+{
+    TfrmConfi configuracion(ventana_);
+    configuracion.cargoForm();
+    configuracion.exec();
+}

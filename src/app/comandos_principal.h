@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+class TSecurityUser;
+
+// The commands of the main window's menu and toolbar. Each opens its modal windows on the
+// shared quotation objects, waits for them and releases them before it ends.
+class ComandosPrincipal
+{
+public:
+    // usuario gives the logged-in user once the security component has started.
+    ComandosPrincipal(QWidget *ventana, std::function<const TSecurityUser &()> usuario);
+
+    // Cotización General
+    void Nueva1Click();
+    void Modificar1Click();
+    void ModificarAceptadas2Click();
+    void VerAcepadas1Click();
+    void VerRechazadas1Click();
+    void Eliminar1Click();
+    void ImprimirRTF1Click();
+    void Enviar1Click();
+    void Prorrogar1Click();
+    // Cotización Particular
+    void Nueva2Click();
+    void Modificacion1Click();
+    void ModificarAceptadas1Click();
+    void VerAceptadas1Click();
+    void VerRechazadas2Click();
+    void Eliminar2Click();
+    void Enviar2Click();
+    void Prorrogar2Click();
+    void ReporteWord1Click();
+    // Listados and Archivo
+    void Listar1Click();
+    void MostrarCotizPorCliente1Click();
+    void Codigos1Click();
+    void Configuracin1Click();
+
+private:
+    // The chosen quotation's code; none when the picker is cancelled or nothing is chosen.
+    std::optional<int> elijo_general(int estado_selec, const QString &titulo = {});
+    std::optional<int> elijo_particular(int estado_selec, const QString &titulo = {},
+                                        bool busco_ya = false);
+    // Loads the quotation and opens its editor; nothing when it can no longer be loaded.
+    void abro_general(int codigo, bool solo_ver);
+    void abro_particular(int codigo, bool solo_ver);
+    // The editors on the quotation already loaded; true when the user saved it.
+    bool edito_general(bool alta, bool solo_ver);
+    bool edito_particular(bool alta, bool solo_ver);
+    void elimino_general(int codigo);
+    void elimino_particular(int codigo);
+    void pido_aprobacion(std::optional<int> codigo, bool particular);
+
+    QWidget *ventana_;
+    std::function<const TSecurityUser &()> usuario_;
+};

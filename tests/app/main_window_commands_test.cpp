@@ -1,0 +1,138 @@
+// The main window's commands on the demo quotations: each menu item and toolbar button opens
+// its window, and the commands that act on a chosen quotation do what they say.
+#include "cotizaciones_globales.h"
+#include "quotes_fixture.h"
+#include "recording_message_sink.h"
+#include "tcoti_general.h"
+#include "tcotizacion.h"
+#include "tprincipal.h"
+#include "tsel_coti.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+using Paso = std::function<void(QDialog &)>;
+
+class MainWindowCommandsTest : public QuotesTest
+{
+protected:
+    void SetUp() override
+    {
+        QuotesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ventana = std::make_unique<Tprincipal>();
+    }
+
+    void TearDown() override
+    {
+        ventana.reset();
+        QuotesTest::TearDown();
+    }
+
+    // Runs the command of the control named nombre; each modal window it opens in turn is
+    // handed to the next step, and closed when the steps run out. Returns the windows' classes.
+    QStringList corro(const QString &nombre, QList<Paso> pasos = {})
+    {
+        QStringList ventanas;
+        QPointer<QDialog> atendido;  // null again once that window is gone
+        QTimer vigia;  // looks for each new modal window while the command runs
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialogo || dialogo == atendido)
+                return;
+            atendido = dialogo;
+            ventanas << QString::fromLatin1(dialogo->metaObject()->className());
+            if (pasos.isEmpty())
+                dialogo->reject();
+            else
+                pasos.takeFirst()(*dialogo);
+        });
+        vigia.start();
+        if (auto *accion = ventana->findChild<QAction *>(nombre))
+            accion->trigger();
+        else
+            ventana->findChild<QToolButton *>(nombre)->click();
+        return ventanas;
+    }
+
+    // Chooses the row of quotation codigo in a picker and accepts it.
+    static Paso elijo(int codigo)
+    {
+        return [codigo](QDialog &dialogo) {
+            auto *lista = dialogo.findChild<QTreeWidget *>(QStringLiteral("lista"));
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                if (lista->topLevelItem(i)->data(0, Qt::UserRole).toInt() == codigo)
+                    lista->setCurrentItem(lista->topLevelItem(i));
+            }
+            dialogo.accept();
+        };
+    }
+
+    std::unique_ptr<Tprincipal> ventana;
+    RecordingMessageSink mensajes;
+};
+
+TEST_P(MainWindowCommandsTest, EveryMenuItemAndButtonOpensItsWindow)
+{
+    const QList<std::pair<const char *, const char *>> casos{
+        {"Codigos1", "TNo_Aceptacion"},       {"Configuracin1", "TfrmConfi"},
+        {"Nueva1", "TCoti_General"},          {"btnGeneral", "TCoti_General"},
+        {"Modificar1", "TSelCoti"},           {"Eliminar1", "TSelCoti"},
+        {"Enviar1", "TSelCoti"},              {"btnEnviarGeneral", "TSelCoti"},
+        {"VerAcepadas1", "TSelCoti"},         {"VerRechazadas1", "TSelCoti"},
+        {"Prorrogar1", "TSelCoti"},           {"ImprimirRTF1", "TSelCoti"},
+        {"ModificarAceptadas2", "TSelCoti"},  {"Nueva2", "TCoti_Particular"},
+        {"btnParticular", "TCoti_Particular"}, {"Modificacion1", "TSelCotiCliente"},
+        {"Enviar2", "TSelCotiCliente"},       {"btnEnviarParticular", "TSelCotiCliente"},
+        {"Eliminar2", "TSelCotiCliente"},     {"Prorrogar2", "TSelCotiCliente"},
+        {"VerAceptadas1", "TSelCotiCliente"}, {"VerRechazadas2", "TSelCotiCliente"},
+        {"ReporteWord1", "TSelCotiCliente"},  {"ModificarAceptadas1", "TSelCotiCliente"},
+        {"Listar1", "Tlistado"},              {"btnListado", "Tlistado"},
+        {"MostrarCotizPorCliente1", "Tlistado_coti_cliente"},
+    };
+    for (const auto &[nombre, clase] : casos)
+        EXPECT_EQ(corro(QString::fromLatin1(nombre)), QStringList{QString::fromLatin1(clase)})
+            << nombre;
+}
+
+TEST_P(MainWindowCommandsTest, ViewingAnAcceptedQuotationOpensItsEditorReadOnly)
+{
+    bool aceptar_habilitado = true;
+    const QStringList ventanas = corro(QStringLiteral("VerAcepadas1"),
+                                       {elijo(1), [&](QDialog &editor) {
+                                            aceptar_habilitado = qobject_cast<TCoti_General *>(&editor)
+                                                                     ->btnAceptar->isEnabled();
+                                            editor.reject();
+                                        }});
+    EXPECT_EQ(ventanas, (QStringList{"TSelCoti", "TCoti_General"}));
+    EXPECT_FALSE(aceptar_habilitado);
+    EXPECT_EQ(Cotizacion->codigo, 1);
+}
+
+TEST_P(MainWindowCommandsTest, DeletingAsksAndOnlyOkDeletes)
+{
+    mensajes.prepareAnswer(false);
+    corro(QStringLiteral("Eliminar1"), {elijo(3)});
+    EXPECT_EQ(countRows(QStringLiteral("from COTI0001 where codigo = 3")), 1);
+    mensajes.prepareAnswer(true);
+    corro(QStringLiteral("Eliminar1"), {elijo(3)});
+    EXPECT_EQ(countRows(QStringLiteral("from COTI0001 where codigo = 3")), 0);
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Question),
+              QStringList(2, QStringLiteral("Desea eliminar la cotizacion EXPORTACIÓN TERRESTRE RIVERA")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MainWindowCommandsTest, ::testing::Values(Engine::SQLite),
+                         engineName);
+
+}  // namespace
