@@ -8,6 +8,7 @@
 #include "objetos_globales.h"
 #include "settings_store.h"
 #include "startup_aliases.h"
+#include "tmail_client.h"
 
 #include <utility>
 
@@ -29,6 +30,7 @@ Tt::Tt(QStringList arguments, QWidget *parent)
 
 Tt::~Tt()
 {
+    MailClient = nullptr;
     DbCoti = DbDua = DbContab = DbAduana = nullptr;
 }
 
@@ -38,6 +40,8 @@ bool Tt::FormCreate()
         return false;
     if (!creo_objetos_globales_o_informo())
         return false;
+    cliente_correo_ = std::make_unique<TMailClient>();
+    MailClient = cliente_correo_.get();
     dir_html = leo_config(QStringLiteral("DUA.ini"), QStringLiteral("COTIZACION"),
                           QStringLiteral("html"));
     return true;

@@ -8,6 +8,7 @@
 
 class DBConn;
 class ObjetosGlobales;
+class TMailClient;
 class StartupAliases;
 
 // The hidden start-up form ("Tablas"): reads the aliases, opens the four databases and creates
@@ -35,4 +36,5 @@ private:
     std::vector<std::unique_ptr<DBConn>> conexiones_;
     // Declared after the connections, so the objects go before the connections they use.
     std::unique_ptr<ObjetosGlobales> objetos_globales_;
+    std::unique_ptr<TMailClient> cliente_correo_;
 };

@@ -11,6 +11,8 @@ const QString kMailClient = QStringLiteral("MailClient");
 
 }  // namespace
 
+TMailClient *MailClient = nullptr;
+
 TMailClient::TMailClient() : FMailClients(programas_de_correo())
 {
     const qsizetype elegido = FMailClients.indexOf(leo_registro(kMailClient));

@@ -40,3 +40,6 @@ private:
     int fClientIndex = -1;
     QStringList FMailClients;
 };
+
+// The program's one desktop mail client, made at start-up and kept until the program ends.
+extern TMailClient *MailClient;
