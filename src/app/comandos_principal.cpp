@@ -35,6 +35,14 @@ std::optional<int> elijo(TSelCotiBase &dialogo, int estado_selec, const QString 
     return dialogo.codigo_elegido();
 }
 
+// Loads the quotation into coti and deletes it when the user confirms.
+void elimino(Tcotizacion &coti, int codigo)
+{
+    coti.cargo(codigo);
+    if (confirmo(kPreguntaEliminar + coti.nombre))
+        coti.elimino(codigo);
+}
+
 // The loaded quotation becomes a new one dated today, to be saved under a new name.
 void preparo_sucesora(Tcotizacion &coti)
 {
@@ -132,14 +140,7 @@ void ComandosPrincipal::VerRechazadas1Click()
 void ComandosPrincipal::Eliminar1Click()
 {
     if (const auto codigo = elijo_general(Tcotizacion::EN_ARMADO))
-        elimino_general(*codigo);
-}
-
-void ComandosPrincipal::elimino_general(int codigo)
-{
-    Cotizacion->cargo(codigo);
-    if (confirmo(kPreguntaEliminar + Cotizacion->nombre))
-        Cotizacion->elimino(codigo);
+        elimino(*Cotizacion, *codigo);
 }
 
 void ComandosPrincipal::ImprimirRTF1Click()
@@ -207,14 +208,7 @@ void ComandosPrincipal::VerRechazadas2Click()
 void ComandosPrincipal::Eliminar2Click()
 {
     if (const auto codigo = elijo_particular(Tcotizacion::EN_ARMADO))
-        elimino_particular(*codigo);
-}
-
-void ComandosPrincipal::elimino_particular(int codigo)
-{
-    CotiCliente->cargo(codigo);
-    if (confirmo(kPreguntaEliminar + CotiCliente->nombre))
-        CotiCliente->elimino(codigo);
+        elimino(*CotiCliente, *codigo);
 }
 
 void ComandosPrincipal::Enviar2Click()

@@ -53,8 +53,6 @@ private:
     // The editors on the quotation already loaded; true when the user saved it.
     bool edito_general(bool alta, bool solo_ver);
     bool edito_particular(bool alta, bool solo_ver);
-    void elimino_general(int codigo);
-    void elimino_particular(int codigo);
     void pido_aprobacion(std::optional<int> codigo, bool particular);
 
     QWidget *ventana_;

@@ -1,10 +1,9 @@
 #include "curl_session.h"
 
+#include "curl_tls.h"
 #include "ehttperror.h"
-#include "installation_settings.h"
 #include "windows1252.h"
 
-#include <QFile>
 
 #include <curl/curl.h>
 
@@ -36,14 +35,6 @@ long proxyAuthenticationOf(int autentication)
     default:
         return CURLAUTH_NONE;
     }
-}
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EHttpError(QStringLiteral("The certificate authority file %1 cannot be read").arg(path));
-    return file.readAll();
 }
 
 // Frees what one request handed to libcurl once the request is over.
@@ -106,31 +97,19 @@ public:
         curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");  // cookie engine, in memory only
         curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(handle, CURLOPT_PROXY, "");  // no proxy unless one is set
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
     }
 
-    // The system's certificate authorities followed by the installation's extra ones.
-    void trustExtraAuthorities()
+    // Read again for every request, so a changed installation setting counts at once.
+    void verifyCertificates()
     {
-        const QString extraFile = InstallationSettings::extraCaFile();
-        if (extraFile.isEmpty()) {
-            curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, nullptr);
-            return;
+        try {
+            verifico_certificados(handle);
+        } catch (const std::runtime_error &error) {
+            throw EHttpError(QString::fromStdString(error.what()));
         }
-        const char *systemBundle = nullptr;
-        curl_easy_getinfo(handle, CURLINFO_CAINFO, &systemBundle);
-        const QString systemFile = systemBundle != nullptr ? QString::fromLocal8Bit(systemBundle)
-                                                           : QString();
-        authorities = QFile::exists(systemFile) ? fileContents(systemFile) : QByteArray();
-        authorities += '\n' + fileContents(extraFile);
-        curl_blob blob{authorities.data(), static_cast<size_t>(authorities.size()),
-                       CURL_BLOB_NOCOPY};
-        curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
     }
 
     void setMethod(const Request &request, RequestResources &resources)
@@ -152,7 +131,6 @@ public:
 
     CURL *handle = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
-    QByteArray authorities;
 };
 
 CurlSession::CurlSession() : d(std::make_unique<Impl>()) {}
@@ -187,7 +165,7 @@ long CurlSession::perform(const Request &request, QByteArray &body)
     RequestResources resources(handle);
     for (const QString &header : request.headers)
         resources.addHeader(header);
-    d->trustExtraAuthorities();
+    d->verifyCertificates();
     d->setMethod(request, resources);
     curl_easy_setopt(handle, CURLOPT_URL, request.url.toUtf8().constData());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, resources.headers());

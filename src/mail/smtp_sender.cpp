@@ -1,7 +1,7 @@
 #include "smtp_sender.h"
 
+#include "curl_tls.h"
 #include "esmtp_error.h"
-#include "installation_settings.h"
 #include "mail_headers.h"
 #include "mail_message.h"
 
@@ -139,16 +139,13 @@ private:
         return url.toEncoded();
     }
 
-    // The system's certificate folder stays trusted; the installation's extra authorities are
-    // added as the certificate file.
     void verifyCertificates()
     {
-        curl_easy_setopt(handle_.get(), CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        curl_easy_setopt(handle_.get(), CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(handle_.get(), CURLOPT_SSL_VERIFYHOST, 2L);
-        const QString extraFile = InstallationSettings::extraCaFile();
-        if (!extraFile.isEmpty())
-            curl_easy_setopt(handle_.get(), CURLOPT_CAINFO, extraFile.toLocal8Bit().constData());
+        try {
+            verifico_certificados(handle_.get());
+        } catch (const std::runtime_error &error) {
+            throw ESmtpError(ESmtpError::Fase::Conexion, QString::fromStdString(error.what()));
+        }
     }
 
     static int keepServerReply(CURL *, curl_infotype type, char *data, size_t size, void *self)

@@ -132,7 +132,7 @@ QString CotiDocumento::fila_rubro(const Trubro_facturacion &rubro)
     rubro_.SetVarVal(QStringLiteral("sign_moneda"), texto(Monedas->doy_signo_codigo(rubro.moneda)));
     rubro_.SetVarVal(QStringLiteral("minimo"), monto(rubro.minimo));
     rubro_.SetVarVal(QStringLiteral("maximo"), monto(rubro.maximo));
-    rubro_.SetVarVal(QStringLiteral("valor"), sentencias(rubro.calculo));
+    rubro_.SetVarVal(QStringLiteral("valor"), sentencias_html(*Variables, rubro.calculo));
     rubro_.SetVarVal(QStringLiteral("abr"), si_no(rubro.abrir_conceptos));
     rubro_.SetVarVal(QStringLiteral("iva"), marca(false));
     rubro_.SetVarVal(QStringLiteral("cofis"), marca(false));
@@ -196,15 +196,4 @@ QString CotiDocumento::fila_calculo(const Tlinea_calculo &linea)
     calculo_.SetVarVal(QStringLiteral("sobre"), con_base ? texto(Variables->doy_nombre(linea.sobre))
                                                          : QStringLiteral(" "));
     return calculo_.Content();
-}
-
-QString CotiDocumento::sentencias(const Tlineas_calculos &lineas)
-{
-    QStringList textos;
-    for (int i = 0; i < lineas.count(); ++i) {
-        const Tlinea_calculo &l = lineas.getitem(i);
-        textos << texto(doy_texto_valor(*Variables, l.condicion, l.desde, l.hasta, l.valor, l.sobre,
-                                        l.tipo_calculo));
-    }
-    return textos.join(QStringLiteral("<br>"));
 }

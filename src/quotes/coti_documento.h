@@ -37,8 +37,6 @@ private:
     void pongo_liquidacion_impuestos(const Tlinea_rubro &linea);
     QString filas_calculo(const Tlineas_calculos &lineas);
     QString fila_calculo(const Tlinea_calculo &linea);
-    // The sentences of the lines separated by "<br>".
-    static QString sentencias(const Tlineas_calculos &lineas);
 
     QString dir_actual_;
     bool particular_ = false;

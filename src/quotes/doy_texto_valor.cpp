@@ -35,3 +35,17 @@ QString doy_texto_valor(Tvariables &variables, int condicion, double desde, doub
     default: return texto;
     }
 }
+
+QString doy_texto_valor(Tvariables &variables, const Tlinea_calculo &linea)
+{
+    return doy_texto_valor(variables, linea.condicion, linea.desde, linea.hasta, linea.valor,
+                           linea.sobre, linea.tipo_calculo);
+}
+
+QString sentencias_html(Tvariables &variables, const Tlineas_calculos &lineas)
+{
+    QStringList textos;
+    for (int i = 0; i < lineas.count(); ++i)
+        textos << doy_texto_valor(variables, lineas.getitem(i)).toHtmlEscaped();
+    return textos.join(QStringLiteral("<br>"));
+}

@@ -85,14 +85,12 @@ QString ListadoCotiCliente::sentencias(int codCoti, int orden)
                       QStringLiteral("Where CodCoti=") + QString::number(codCoti),
                       QStringLiteral("And Orden_Rubro=") + QString::number(orden),
                       QStringLiteral("Order by orden")});
-    QStringList textos;
+    Tlineas_calculos lineas;
     for (calculos_.setActive(true); !calculos_.Eof(); calculos_.Next()) {
-        textos << doy_texto_valor(*Variables, campo("var_condicion").AsInteger(),
-                                  campo("desde").AsFloat(), campo("hasta").AsFloat(),
-                                  campo("valor").AsFloat(), campo("sobre_valor").AsInteger(),
-                                  campo("tipo_calculo").AsInteger())
-                      .toHtmlEscaped();
+        lineas.add(Tlinea_calculo{campo("var_condicion").AsInteger(), campo("desde").AsFloat(),
+                                  campo("hasta").AsFloat(), campo("tipo_calculo").AsInteger(),
+                                  campo("valor").AsFloat(), campo("sobre_valor").AsInteger()});
     }
     calculos_.Close();
-    return textos.join(QStringLiteral("<br>"));
+    return sentencias_html(*Variables, lineas);
 }

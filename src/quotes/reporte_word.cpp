@@ -41,12 +41,8 @@ void ReporteWord::escribo_rubro(const Trubro_facturacion &rubro, DocumentoWord &
     linea(rubro.nombre_cliente, doc);
     doc.Font.Size = 10;
     escribo_liquidacion(rubro, signo, doc);
-    for (int i = 0; i < rubro.calculo.count(); ++i) {
-        const Tlinea_calculo &l = rubro.calculo.getitem(i);
-        linea(kSangria + doy_texto_valor(*Variables, l.condicion, l.desde, l.hasta, l.valor,
-                                         l.sobre, l.tipo_calculo),
-              doc);
-    }
+    for (int i = 0; i < rubro.calculo.count(); ++i)
+        linea(kSangria + doy_texto_valor(*Variables, rubro.calculo.getitem(i)), doc);
     if (rubro.minimo > 0)
         escribo_limite(QStringLiteral("Con un Mínimo de: "), rubro.minimo, signo, doc);
     if (rubro.maximo > 0)

@@ -15,14 +15,7 @@ void QuotationEditorTest::SetUp()
     EditorTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    DbCoti = &db;
     dir_html = QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR")) + QStringLiteral("/templates");
-}
-
-void QuotationEditorTest::TearDown()
-{
-    DbCoti = nullptr;
-    EditorTest::TearDown();
 }
 
 QString QuotationEditorTest::guardado(int codigo, const QString &columna)

@@ -24,13 +24,12 @@ struct CasoRechazo
     const char *foco;
 };
 
-// The editor fixture with the quotation database and the template folder as the program's
-// globals, and the desktop recording what the windows open.
+// The editor fixture with the template folder as the program's global, and the desktop
+// recording what the windows open.
 class QuotationEditorTest : public EditorTest
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The value of one column of a stored quotation.
     QString guardado(int codigo, const QString &columna);

@@ -1,27 +1,11 @@
 #include "seleccion_fixture.h"
 
-#include "globales.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
-
-void SeleccionTest::SetUp()
-{
-    EditorTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    DbCoti = &db;
-}
-
-void SeleccionTest::TearDown()
-{
-    DbCoti = nullptr;
-    EditorTest::TearDown();
-}
 
 void elijo(QComboBox *combo, const QString &texto)
 {

@@ -8,14 +8,9 @@
 class QComboBox;
 class QTreeWidget;
 
-// The editors' demo setting with the quotation database as the program's DbCoti, for the
+// The editors' demo setting; the quotation database is the program's DbCoti there, for the
 // windows that run their own statements on it.
-class SeleccionTest : public EditorTest
-{
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
+using SeleccionTest = EditorTest;
 
 // Chooses the entry as the user does, running the combo's change handler.
 void elijo(QComboBox *combo, const QString &texto);
