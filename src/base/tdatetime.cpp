@@ -20,8 +20,20 @@ struct SerialParts
     qint64 msecs;
 };
 
-SerialParts splitSerial(double serial)
+// The last millisecond of 9999-12-31 and of 0001-01-01 (time counting backwards before the
+// epoch): the range of dates a serial stands for.
+constexpr double kLastSerial = 2958465.0 + 86399999.0 / kMsecsPerDay;
+constexpr double kFirstSerial = -693593.0 - 86399999.0 / kMsecsPerDay;
+
+// A serial outside the range of dates is its nearest end; one that is not a number, no date.
+double clampedSerial(double serial)
 {
+    return std::isnan(serial) ? 0.0 : std::clamp(serial, kFirstSerial, kLastSerial);
+}
+
+SerialParts splitSerial(double unclamped)
+{
+    const double serial = clampedSerial(unclamped);
     // Before the epoch the time of day is the absolute value of the fraction.
     double whole = std::trunc(serial);
     qint64 msecs = std::llround(std::fabs(serial - whole) * kMsecsPerDay);

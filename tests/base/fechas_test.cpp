@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
@@ -39,8 +41,9 @@ TEST_P(FechaDeTextoTest, ParsesOrGivesZero)
     const TextDateCase &c = GetParam();
     const TDateTime expected = TDateTime::fromDateTime(c.expected);
     EXPECT_EQ(fecha_hora_de_texto(QString::fromLatin1(c.texto)), expected);
-    if (strlen(c.texto) <= 8)
+    if (strlen(c.texto) <= 8) {
         EXPECT_EQ(fecha_de_yyyymmdd(QString::fromLatin1(c.texto)), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FechaDeTextoTest, testing::ValuesIn(kTextDateCases));
@@ -85,6 +88,46 @@ TEST(TDateTime, RoundTripsToTheMillisecond)
         EXPECT_EQ(value.dateOnly(), TDateTime::fromDate(sample.date()));
     }
 }
+
+// A serial outside the dates a serial can stand for reads as the nearest end of the range.
+struct OutOfRangeCase
+{
+    const char *description;
+    double serial;
+    QDateTime expected;
+};
+
+const OutOfRangeCase kOutOfRangeCases[] = {
+    {"not a number", std::numeric_limits<double>::quiet_NaN(), at(1899, 12, 30)},
+    {"infinity", std::numeric_limits<double>::infinity(), at(9999, 12, 31, 23, 59, 59, 999)},
+    {"minus infinity", -std::numeric_limits<double>::infinity(), at(1, 1, 1, 23, 59, 59, 999)},
+    {"1e300", 1e300, at(9999, 12, 31, 23, 59, 59, 999)},
+    {"-1e300", -1e300, at(1, 1, 1, 23, 59, 59, 999)},
+    {"just past the last day", 2958466.5, at(9999, 12, 31, 23, 59, 59, 999)},
+    {"the last day", 2958465.5, at(9999, 12, 31, 12)},
+    {"the first day", -693593.5, at(1, 1, 1, 12)},
+};
+
+void PrintTo(const OutOfRangeCase &c, std::ostream *os)
+{
+    *os << c.description;
+}
+
+class TDateTimeOutOfRangeTest : public testing::TestWithParam<OutOfRangeCase>
+{
+};
+
+TEST_P(TDateTimeOutOfRangeTest, ReadsAsTheNearestEndOfTheRange)
+{
+    const OutOfRangeCase &c = GetParam();
+    const TDateTime value(c.serial);
+    EXPECT_EQ(value.toDateTime().toString(Qt::ISODateWithMs).toStdString(),
+              c.expected.toString(Qt::ISODateWithMs).toStdString());
+    EXPECT_EQ(value.format(QStringLiteral("yyyyMMdd")).toStdString(),
+              c.expected.toString(QStringLiteral("yyyyMMdd")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TDateTimeOutOfRangeTest, testing::ValuesIn(kOutOfRangeCases));
 
 TEST(TDateTime, DateWithoutTimeHasNoTime)
 {
