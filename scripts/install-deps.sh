@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3 python3-aiosmtpd openssl tinyproxy
+  python3-docx
 )
 
 missing=()

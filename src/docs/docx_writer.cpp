@@ -33,13 +33,33 @@ const char kPackageRelations[] =
     throw std::runtime_error(std::string("No se pudo armar el documento: ") + what + " " + reason);
 }
 
+bool isXmlCharacter(char16_t c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c < 0xD800)
+           || (c >= 0xE000 && c <= 0xFFFD);
+}
+
+// The text with every character XML cannot hold (control characters other than tabs and line
+// breaks, halves of surrogate pairs standing alone, U+FFFE and U+FFFF) replaced by U+FFFD.
+QString xmlText(const QString &text)
+{
+    QString legal = text;
+    for (qsizetype i = 0; i < legal.size(); ++i) {
+        if (legal.at(i).isHighSurrogate() && i + 1 < legal.size() && legal.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (!isXmlCharacter(legal.at(i).unicode()))
+            legal[i] = QChar::ReplacementCharacter;
+    }
+    return legal;
+}
+
 void writeRun(QXmlStreamWriter &xml, const DocxRun &run)
 {
     xml.writeStartElement(kW, QStringLiteral("r"));
     xml.writeStartElement(kW, QStringLiteral("rPr"));
     xml.writeStartElement(kW, QStringLiteral("rFonts"));
     for (const char *attribute : {"ascii", "hAnsi", "cs"})
-        xml.writeAttribute(kW, QString::fromLatin1(attribute), run.font);
+        xml.writeAttribute(kW, QString::fromLatin1(attribute), xmlText(run.font));
     xml.writeEndElement();
     if (run.bold)
         xml.writeEmptyElement(kW, QStringLiteral("b"));
@@ -52,7 +72,7 @@ void writeRun(QXmlStreamWriter &xml, const DocxRun &run)
     xml.writeEndElement();
     xml.writeStartElement(kW, QStringLiteral("t"));
     xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-    xml.writeCharacters(run.text);
+    xml.writeCharacters(xmlText(run.text));
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -167,5 +187,7 @@ QByteArray DocxWriter::documentXml(const QList<DocxParagraph> &paragraphs)
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError())
+        throw std::runtime_error("No se pudo armar el documento: su texto no se pudo escribir");
     return bytes;
 }

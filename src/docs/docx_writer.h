@@ -10,6 +10,7 @@ class DocxWriter
 {
 public:
     // The bytes of the document; raises std::runtime_error when the package cannot be built.
+    // Characters that XML cannot hold are written as U+FFFD.
     static QByteArray build(const QList<DocxParagraph> &paragraphs);
 
 private:

@@ -1,8 +1,12 @@
 // A word-processor document typed in at its selection and written as a .docx package.
 #include "documento_word.h"
 #include "private_temp_dir.h"
+#include "qt_printers.h"
 #include "recording_desktop.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -86,6 +90,43 @@ TEST(WordDocument, TypedTextTakesTheSelectionsLookAndOpensAsAnA4Package)
     EXPECT_TRUE(zipPart(path, "[Content_Types].xml").contains("wordprocessingml.document.main"));
     EXPECT_TRUE(zipPart(path, "_rels/.rels").contains("word/document.xml"));
     EXPECT_TRUE(zipPart(path, "word/document.xml").contains("w:w=\"11906\""));
+}
+
+// The paragraphs' texts as a word processor reads them (python-docx), or the reader's complaint.
+QStringList paragraphsReadByAWordProcessor(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import docx, json, sys\n"
+                                 "print(json.dumps([p.text for p in docx.Document(sys.argv[1]).paragraphs]))"),
+                  path});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return {QString::fromUtf8(reader.readAllStandardError())};
+    QStringList texts;
+    for (const QJsonValue text : QJsonDocument::fromJson(reader.readAllStandardOutput()).array())
+        texts << text.toString();
+    return texts;
+}
+
+TEST(WordDocument, CharactersXmlCannotHoldAreReplacedAndTheDocumentStillOpens)
+{
+    PrivateTempDir temp;
+    RecordingDesktop desktop;
+    DocumentoWord doc;
+    doc.Font.Name = QStringLiteral("Arial") + QChar(0x01);
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    doc.TypeText(QStringLiteral("solo ") + QChar(0xD800) + QStringLiteral(" par ") + pair
+                 + QStringLiteral(" al revés ") + pair.at(1) + pair.at(0));
+    doc.TypeParagraph();
+    doc.TypeText(QStringLiteral("control") + QChar(0x01) + QChar(0x0B) + QChar(0x1F) + QChar(0xFFFE)
+                 + QStringLiteral("\tfin"));
+
+    const QString replaced(QChar::ReplacementCharacter);
+    EXPECT_EQ(paragraphsReadByAWordProcessor(doc.Mostrar()),
+              (QStringList{QStringLiteral("solo ") + replaced + QStringLiteral(" par ") + pair
+                               + QStringLiteral(" al revés ") + replaced + replaced,
+                           QStringLiteral("control") + replaced.repeated(4) + QStringLiteral("\tfin")}));
 }
 
 } // namespace
