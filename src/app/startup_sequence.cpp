@@ -1,6 +1,7 @@
 #include "startup_sequence.h"
 
 #include "desktop_actions.h"
+#include "document_folder.h"
 #include "mensajes.h"
 #include "qt_message_sink.h"
 #include "system_desktop.h"
@@ -26,6 +27,7 @@ StartupSequence::~StartupSequence()
 
 int StartupSequence::run()
 {
+    DocumentFolder::removeOldDocuments();
     const bool unattended = quitAfterStartup();
     if (!unattended)
         installUserInterface();

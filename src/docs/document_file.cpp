@@ -1,8 +1,8 @@
 #include "document_file.h"
 
+#include "document_folder.h"
 #include "html_charset.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -11,6 +11,10 @@
 namespace {
 
 const QString kUniqueNamePrefix = QStringLiteral("GES");
+// Files others may read (as the user's file-creation mask allows), and the user's alone.
+constexpr QFile::Permissions kSharedFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                           | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 
 [[noreturn]] void raiseFileError(const QString &path, const QString &reason)
 {
@@ -29,10 +33,12 @@ QByteArray documentBytes(const QString &path, const QString &text)
     return (isHtmlName(path) ? HtmlCharset::declareUtf8(text) : text).toUtf8();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+// A new file is made with the given permissions.
+void writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode,
+               QFile::Permissions permissions = kSharedFile)
 {
     QFile file(path);
-    if (!file.open(mode))
+    if (!file.open(mode, permissions))
         raiseFileError(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush())
         raiseFileError(path, file.errorString());
@@ -40,7 +46,7 @@ void writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode
 
 QString newUniqueName()
 {
-    QTemporaryFile unique(QDir::tempPath() + QLatin1Char('/') + kUniqueNamePrefix
+    QTemporaryFile unique(DocumentFolder::path() + QLatin1Char('/') + kUniqueNamePrefix
                           + QStringLiteral("XXXXXX"));
     unique.setAutoRemove(false);
     if (!unique.open())
@@ -58,10 +64,10 @@ QString DocumentFile::writeTemporary(const QString &ext, const QString &text)
 QString DocumentFile::writeTemporaryBytes(const QString &ext, const QByteArray &bytes)
 {
     const QString path = newUniqueName() + ext;
-    // Beside the unique file only a new file is written: nothing placed in the shared folder
-    // beforehand can redirect the write.
+    // Beside the unique file only a new file is written: nothing placed in the folder
+    // beforehand can redirect the write. Documents are the user's alone, as the unique file is.
     const QIODevice::OpenMode mode = ext.isEmpty() ? QIODevice::Truncate : QIODevice::NewOnly;
-    writeFile(path, bytes, QIODevice::WriteOnly | mode);
+    writeFile(path, bytes, QIODevice::WriteOnly | mode, kOwnerOnlyFile);
     return path;
 }
 

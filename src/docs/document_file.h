@@ -8,9 +8,9 @@
 class DocumentFile
 {
 public:
-    // Writes the text to a new file of the temporary folder and returns its path: the system
-    // names a new, empty file "GES…" there and the document goes beside it, under that name
-    // followed by ext.
+    // Writes the text to a new file of the program's document folder (DocumentFolder) and
+    // returns its path: the system names a new, empty file "GES…" there and the document goes
+    // beside it, under that name followed by ext. Both are readable by the user alone.
     static QString writeTemporary(const QString &ext, const QString &text);
     // The same for bytes written as they are.
     static QString writeTemporaryBytes(const QString &ext, const QByteArray &bytes);

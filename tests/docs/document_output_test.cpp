@@ -30,7 +30,7 @@ TEST(DocumentOutput, SavedContentGoesBesideANewEmptyUniqueFile)
     PrivateTempDir temp;
     const QString path = pageWithText(QStringLiteral("Cotización")).SaveContent(QStringLiteral(".HTML"));
     const QFileInfo document(path);
-    EXPECT_EQ(document.absolutePath(), temp.path());
+    EXPECT_EQ(document.absolutePath(), temp.documentFolder());
     EXPECT_TRUE(document.fileName().startsWith(QStringLiteral("GES")));
     EXPECT_TRUE(document.fileName().endsWith(QStringLiteral(".HTML")));
     const QString unique = path.chopped(5);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 PrivateTempDir::PrivateTempDir() : previous_(qgetenv("TMPDIR"))
 {
     EXPECT_TRUE(dir_.isValid());
@@ -19,9 +21,14 @@ PrivateTempDir::~PrivateTempDir()
         qputenv("TMPDIR", previous_);
 }
 
+QString PrivateTempDir::documentFolder() const
+{
+    return dir_.filePath(QStringLiteral("cotizaciones-") + QString::number(getuid()));
+}
+
 QStringList PrivateTempDir::fileNames() const
 {
-    return QDir(dir_.path()).entryList(QDir::Files, QDir::Name);
+    return QDir(documentFolder()).entryList(QDir::Files, QDir::Name);
 }
 
 QByteArray PrivateTempDir::read(const QString &path)

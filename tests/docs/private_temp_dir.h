@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 // A temporary folder of the test's own that stands for the system's temporary folder (TMPDIR)
-// while it lives, so the files a test leaves there can be listed.
+// while it lives, so the documents a test leaves in the program's folder there can be listed.
 class PrivateTempDir
 {
 public:
@@ -16,7 +16,9 @@ public:
     PrivateTempDir &operator=(const PrivateTempDir &) = delete;
 
     QString path() const { return dir_.path(); }
-    // The names of the files in the folder, sorted.
+    // The program's document folder in it, "cotizaciones-<user id>".
+    QString documentFolder() const;
+    // The names of the files in the document folder, sorted.
     QStringList fileNames() const;
 
     static QByteArray read(const QString &path);
