@@ -2,6 +2,9 @@
 
 #include "settings_location.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
@@ -40,6 +43,19 @@ QString hiveFile(Registry::Hive hive)
     return SettingsLocation::registryFile(hive == Registry::Hive::CurrentUser);
 }
 
+// The hive's file, made when missing, readable by its user alone before anything is written to
+// it: it holds secrets (the mail password). Saving the settings keeps the file's permissions.
+bool ownerOnly(const QString &file)
+{
+    constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (!QDir().mkpath(QFileInfo(file).path()))
+        return false;
+    QFile created(file);
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        return true;
+    return QFile::setPermissions(file, kOwnerOnly);
+}
+
 } // namespace
 
 bool Registry::keyExists(Hive hive, const QString &keyPath)
@@ -66,6 +82,11 @@ QString Registry::readString(Hive hive, const QString &keyPath, const QString &n
 void Registry::writeString(Hive hive, const QString &keyPath, const QString &name,
                            const QString &value)
 {
+    if (!ownerOnly(hiveFile(hive))) {
+        std::fprintf(stderr, "[registro] no se grabó: %s no se pudo dejar legible solo por su usuario\n",
+                     qUtf8Printable(hiveFile(hive)));
+        return;
+    }
     QSettings settings(hiveFile(hive), QSettings::IniFormat);
     settings.beginGroup(encodedKeyPath(keyPath));
     settings.setValue(encodedValueName(name), value);

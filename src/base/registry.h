@@ -13,7 +13,7 @@ public:
     static bool valueExists(Hive hive, const QString &keyPath, const QString &name);
     // Empty when the key or the value is missing.
     static QString readString(Hive hive, const QString &keyPath, const QString &name);
-    // Creates the key when missing.
+    // Creates the key when missing. The hive's file is kept readable by its user alone.
     static void writeString(Hive hive, const QString &keyPath, const QString &name,
                             const QString &value);
 };

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace {
@@ -124,6 +126,74 @@ TEST_F(SettingsStoreTest, RegistryWritesAreSeenByAnotherProcess)
     EXPECT_EQ(runChild({QString::fromLatin1(kReadOption), key, QStringLiteral("M")}),
               QStringLiteral("del padre"));
 }
+
+// How a value reaches a hive's file, and whether the file was there before, open to everyone.
+struct PrivateWriteCase
+{
+    const char *description;
+    Registry::Hive hive;
+    bool existedOpen;
+    void (*write)();
+};
+
+void writeMailPassword()
+{
+    grabo_config(QStringLiteral("DUA.ini"), QStringLiteral("COTIZACION"), QStringLiteral("SmtpPassword"),
+                 QStringLiteral("secreta"));
+}
+
+void writeMachineValue()
+{
+    Registry::writeString(kMachine, QStringLiteral("Software\Quorvanta"), QStringLiteral("Clave"),
+                          QStringLiteral("secreta"));
+}
+
+void cacheIniValue()
+{
+    QFile ini(SettingsLocation::systemDirectory() + QStringLiteral("/DUA.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[COTIZACION]\nSmtpPassword=secreta\n");
+    ini.close();
+    leo_config(QStringLiteral("DUA.ini"), QStringLiteral("COTIZACION"), QStringLiteral("SmtpPassword"));
+}
+
+const PrivateWriteCase kPrivateWriteCases[] = {
+    {"the mail password, new file", kUser, false, writeMailPassword},
+    {"the mail password, file open to all", kUser, true, writeMailPassword},
+    {"a cached INI value, new file", kUser, false, cacheIniValue},
+    {"a machine value, new file", kMachine, false, writeMachineValue},
+    {"a machine value, file open to all", kMachine, true, writeMachineValue},
+};
+
+void PrintTo(const PrivateWriteCase &c, std::ostream *os)
+{
+    *os << c.description;
+}
+
+class PrivateWriteTest : public SettingsStoreTest, public testing::WithParamInterface<PrivateWriteCase>
+{
+};
+
+TEST_P(PrivateWriteTest, TheHiveFileIsTheUsersAlone)
+{
+    const PrivateWriteCase &c = GetParam();
+    const QString file = SettingsLocation::registryFile(c.hive == kUser);
+    const mode_t previousMask = umask(022);
+    if (c.existedOpen) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        writeFile(file, "[otra]\nclave=valor\n");
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0644), 0);
+    }
+    c.write();
+    umask(previousMask);
+    struct stat status;
+    ASSERT_EQ(stat(QFile::encodeName(file).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    if (c.existedOpen)
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("otra/clave")), QStringLiteral("valor"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivateWriteTest, testing::ValuesIn(kPrivateWriteCases));
 
 struct IniCase
 {
