@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -53,6 +54,12 @@ QString xmlText(const QString &text)
     return legal;
 }
 
+// The font size in half points, within the sizes word processors take (1 to 1638 points).
+int halfPoints(int points)
+{
+    return 2 * std::clamp(points, 1, 1638);
+}
+
 void writeRun(QXmlStreamWriter &xml, const DocxRun &run)
 {
     xml.writeStartElement(kW, QStringLiteral("r"));
@@ -64,7 +71,7 @@ void writeRun(QXmlStreamWriter &xml, const DocxRun &run)
     if (run.bold)
         xml.writeEmptyElement(kW, QStringLiteral("b"));
     xml.writeEmptyElement(kW, QStringLiteral("sz"));
-    xml.writeAttribute(kW, QStringLiteral("val"), QString::number(run.size * 2));
+    xml.writeAttribute(kW, QStringLiteral("val"), QString::number(halfPoints(run.size)));
     if (run.underline) {
         xml.writeEmptyElement(kW, QStringLiteral("u"));
         xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("single"));

@@ -13,6 +13,8 @@
 
 #include <zip.h>
 
+#include <limits>
+
 namespace {
 
 // One part of a zip package, empty when it is missing.
@@ -91,6 +93,39 @@ TEST(WordDocument, TypedTextTakesTheSelectionsLookAndOpensAsAnA4Package)
     EXPECT_TRUE(zipPart(path, "_rels/.rels").contains("word/document.xml"));
     EXPECT_TRUE(zipPart(path, "word/document.xml").contains("w:w=\"11906\""));
 }
+
+struct FontSizeCase
+{
+    int size;
+    int written;
+};
+
+void PrintTo(const FontSizeCase &c, std::ostream *os)
+{
+    *os << c.size << " pt";
+}
+
+class FontSizeTest : public testing::TestWithParam<FontSizeCase>
+{
+};
+
+TEST_P(FontSizeTest, IsKeptWithinTheSizesWordProcessorsTake)
+{
+    PrivateTempDir temp;
+    RecordingDesktop desktop;
+    DocumentoWord doc;
+    doc.Font = DocumentoWord::Fuente{QStringLiteral("Arial"), GetParam().size, false, false};
+    doc.TypeText(QStringLiteral("x"));
+    EXPECT_EQ(paragraphsOf(zipPart(doc.Mostrar(), "word/document.xml")),
+              QStringList{QStringLiteral("left|Arial %1:x").arg(GetParam().written)});
+}
+
+INSTANTIATE_TEST_SUITE_P(WordDocument, FontSizeTest,
+                         testing::Values(FontSizeCase{10, 10}, FontSizeCase{1638, 1638},
+                                         FontSizeCase{1639, 1638}, FontSizeCase{0, 1},
+                                         FontSizeCase{-3, 1},
+                                         FontSizeCase{std::numeric_limits<int>::max(), 1638},
+                                         FontSizeCase{std::numeric_limits<int>::min(), 1}));
 
 // The paragraphs' texts as a word processor reads them (python-docx), or the reader's complaint.
 QStringList paragraphsReadByAWordProcessor(const QString &path)
