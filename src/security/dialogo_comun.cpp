@@ -28,6 +28,13 @@ void campo_de_clave(QLineEdit *campo)
     campo->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 }
 
+QString texto_tecleado(const QLineEdit *campo)
+{
+    QString texto = campo->text();
+    texto.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return texto;
+}
+
 QLineEdit *creo_fila(QWidget *dialogo, const char *nombre, const QString &etiqueta,
                      QPoint posicion_etiqueta, QRect campo)
 {

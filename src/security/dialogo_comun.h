@@ -14,6 +14,10 @@ void fijo_y_centro_dialogo(QWidget *dialogo, int ancho, int alto);
 // The edit hides what is typed, showing "*" for each character.
 void campo_de_clave(QLineEdit *campo);
 
+// What the user typed in the edit, without control characters: a user name or password pasted
+// with a NUL, a tab or a line break reaches no query with them.
+QString texto_tecleado(const QLineEdit *campo);
+
 // A caption at `etiqueta` and the edit named `nombre` in `campo`.
 QLineEdit *creo_fila(QWidget *dialogo, const char *nombre, const QString &etiqueta,
                      QPoint posicion_etiqueta, QRect campo);

@@ -85,10 +85,10 @@ void LoginDialog::creo_botones()
 
 QString LoginDialog::usuario() const
 {
-    return edtUsuario->text();
+    return texto_tecleado(edtUsuario);
 }
 
 QString LoginDialog::password() const
 {
-    return edtPassword->text();
+    return texto_tecleado(edtPassword);
 }

@@ -26,7 +26,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <exception>
 
 namespace {
 
@@ -37,6 +40,9 @@ const QString kUsuarioAdministradorBase = QStringLiteral("sysdba");
 // Databases below the level that adds `segundos` get it and have no inactivity timer.
 constexpr int kNivelSegundos = 4;
 constexpr int kIntervaloRepaintMs = 10;
+// What a credential check gives besides a user's id.
+constexpr int kUsuarioInvalido = -1;
+constexpr int kVerificacionFallida = -3;
 
 QString nombre_ejecutable()
 {
@@ -84,13 +90,30 @@ void TSecurity::Inicializar(const QString &alias, const QString &username, const
         return;
     setSeguridadActiva(seguridad_esta_activada(alias));
     agrego_menu();
-    if (!Seguridad_activa() || !abro_seguridad() || !preparo_tablas() ||
-        !ingreso_usuario(requiere_login))
+    if (!Seguridad_activa())
         return;
-    inicio_control_tiempo();
-    permisos_->cargo(sesion());
+    try {
+        if (!abro_seguridad() || !preparo_tablas() || !ingreso_usuario(requiere_login))
+            return;
+        inicio_control_tiempo();
+        permisos_->cargo(sesion());
+    } catch (const std::exception &error) {
+        termino_por_falla(error);
+        return;
+    }
     completo_menu();
     timer_repaint_->start();
+}
+
+// A security database that fails part-way leaves nobody logged in: the program ends.
+void TSecurity::termino_por_falla(const std::exception &error)
+{
+    FActive = false;
+    FUser->setId(-1);
+    control_tiempo_->stop();
+    mensaje_error(QStringLiteral("No se pudo Inicializar Seguridad: ") +
+                  QString::fromUtf8(error.what()));
+    solicito_terminacion(0);
 }
 
 // An unreachable data source leaves the component inactive, without a word.
@@ -204,9 +227,14 @@ int TSecurity::Login()
     const int id = pido_credenciales(true, leo_registro(kUserName));
     if (id < 0)
         return -1;
-    leo_usuario(id);
-    if (!Loguea_Usuario())
-        return -2;
+    try {
+        leo_usuario(id);
+        if (!Loguea_Usuario())
+            return -2;
+    } catch (const std::exception &error) {
+        informo_falla_verificacion(error);
+        return -1;
+    }
     grabo_registro(kUserName, FUser->Name());
     return FUser->Id();
 }
@@ -225,16 +253,35 @@ int TSecurity::pido_credenciales(bool ingreso, const QString &usuario_propuesto)
     for (int intento = 0; intento < kIntentosLogin; ++intento) {
         if (dialogo.exec() != QDialog::Accepted)
             return -1;
-        const int id = credenciales_ ? credenciales_->valido_usuario(dialogo.usuario(),
-                                                                     dialogo.password())
-                                     : -1;
+        const int id = verifico_credenciales(dialogo.usuario(), dialogo.password());
         if (id >= 0)
             return id;
         QApplication::beep();
         emit pitido();
-        mensaje_error(QStringLiteral("Usuario/Contraseña no validos"));
+        if (id == kUsuarioInvalido)
+            mensaje_error(QStringLiteral("Usuario/Contraseña no validos"));
     }
     return -1;
+}
+
+// The user's id, kUsuarioInvalido, or kVerificacionFallida when the security database could
+// not say (its error is shown): a check that fails is a failed attempt, never a pass.
+int TSecurity::verifico_credenciales(const QString &usuario, const QString &password)
+{
+    if (!credenciales_)
+        return kUsuarioInvalido;
+    try {
+        return credenciales_->valido_usuario(usuario, password);
+    } catch (const std::exception &error) {
+        informo_falla_verificacion(error);
+        return kVerificacionFallida;
+    }
+}
+
+void TSecurity::informo_falla_verificacion(const std::exception &error)
+{
+    mensaje_error(QStringLiteral("No se pudo verificar el usuario en la base de seguridad: ") +
+                  QString::fromUtf8(error.what()));
 }
 
 void TSecurity::leo_usuario(int id)
@@ -273,10 +320,10 @@ void TSecurity::inicio_control_tiempo()
 void TSecurity::revalido_usuario(QObject *)
 {
     control_tiempo_->stop();
+    const auto rearmo = qScopeGuard([this] { control_tiempo_->start(); });
     const int activo = FUser->Id();
     while (Login() != activo)
         mensaje_error(QStringLiteral("El usuario validado difiere del activo"));
-    control_tiempo_->start();
 }
 
 void TSecurity::completo_menu()
@@ -335,7 +382,7 @@ void TSecurity::cambio_clave(QObject *)
     doy_largos_password(Sistema, dialogo.largo_maximo, dialogo.largo_minimo);
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    salvo_clave_nueva(dialogo.pass1->text());
+    salvo_clave_nueva(dialogo.clave_nueva());
     leo_usuario(FUser->Id());
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -147,6 +148,9 @@ private:
     bool ingreso_usuario(bool requiere_login);
     void completo_menu();
     int pido_credenciales(bool ingreso, const QString &usuario_propuesto);
+    int verifico_credenciales(const QString &usuario, const QString &password);
+    void informo_falla_verificacion(const std::exception &error);
+    void termino_por_falla(const std::exception &error);
     void leo_usuario(int id);
     void inicio_control_tiempo();
     void revalido_usuario(QObject *Sender);

@@ -63,16 +63,21 @@ void Tseg_cambiar_clave::btnAceptarClick()
         rechazo(falla);
 }
 
+QString Tseg_cambiar_clave::clave_nueva() const
+{
+    return texto_tecleado(pass1);
+}
+
 Tseg_cambiar_clave::Falla Tseg_cambiar_clave::primera_falla() const
 {
-    const QString nueva = pass1->text();
+    const QString nueva = clave_nueva();
     if (largo_minimo > 0 && nueva.size() < largo_minimo)
         return {largo_fuera_de_politica(QStringLiteral("minimo"), largo_minimo), pass1};
     if (largo_maximo > 0 && nueva.size() > largo_maximo)
         return {largo_fuera_de_politica(QStringLiteral("maximo"), largo_maximo), pass1};
-    if (pass_ant->text() != passwd)
+    if (texto_tecleado(pass_ant) != passwd)
         return {QStringLiteral("La Password anterior ingresada no es valida."), pass_ant};
-    if (nueva != pass2->text())
+    if (nueva != texto_tecleado(pass2))
         return {QStringLiteral("La contraseña no se confirmo correctamente. Asegurese que la "
                                "Contraseña y la confirmacion sean identicas"),
                 pass1};

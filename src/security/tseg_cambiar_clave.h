@@ -18,6 +18,9 @@ public:
 
     explicit Tseg_cambiar_clave(QWidget *parent = nullptr);
 
+    // The new password as typed, without control characters, as the login reads it.
+    QString clave_nueva() const;
+
     QString passwd;          // the user's current password in clear
     int veces = 0;           // failed checks so far
     int largo_maximo = 0;    // 0 = no limit

@@ -125,6 +125,37 @@ protected:
         run({QStringLiteral("update SEG_SISTEMAS set %1 where id=%2").arg(assignments).arg(kPrograma)});
     }
 
+    // Another session holds the security tables, as another workstation's long transaction
+    // would: on PostgreSQL the component's sessions wait a second for the lock (set before they
+    // connect), on SQLite the driver's busy timeout.
+    void lockSecurityTables()
+    {
+        if (isPostgres()) {
+            db.BeginTransaction();
+            run({QStringLiteral("lock table SEG_USUARIOS in access exclusive mode")});
+        } else {
+            run({QStringLiteral("pragma locking_mode=exclusive"),
+                 QStringLiteral("update SEG_SISTEMAS set control=control")});
+        }
+    }
+
+    void unlockSecurityTables()
+    {
+        if (isPostgres()) {
+            db.RollbackTransaction();
+        } else {
+            run({QStringLiteral("pragma locking_mode=normal")});
+            firstValue(QStringLiteral("select count(*) from SEG_SISTEMAS"));
+        }
+    }
+
+    void limitLockWaits()
+    {
+        if (isPostgres())
+            run({QStringLiteral("alter database \"%1\" set lock_timeout = '1s'")
+                     .arg(firstValue(QStringLiteral("select current_database()")))});
+    }
+
     // A component owned by the window whose requests to end the program are recorded.
     TSecurity *makeComponent()
     {
@@ -394,6 +425,88 @@ TEST_P(SecurityComponentTest, InactivityAsksForTheSameUserAgain)
     EXPECT_EQ(messages.texts(Kind::Error), QStringList(2, kOtherUser));
     EXPECT_EQ(security->User().Id(), 1);
     EXPECT_EQ(security->User().Name(), "mrodriguez");
+}
+
+// A check the security database cannot answer is a failed attempt: it never logs anybody in,
+// and after it the login goes on as after a wrong password.
+TEST_P(SecurityComponentTest, SecurityDatabaseFailureIsAFailedAttempt)
+{
+    limitLockWaits();
+    const auto lockedAttempt = [this](QDialog *shown) {
+        lockSecurityTables();
+        typeInto(shown, QStringLiteral("edtUsuario"), QStringLiteral("mrodriguez"));
+        typeInto(shown, QStringLiteral("edtPassword"), QStringLiteral("clave-mr"));
+        press(shown, QStringLiteral("btnAceptar"));
+    };
+    const auto unlocked = [this](QDialog *) { unlockSecurityTables(); };
+
+    script.then(lockedAttempt).then([&](QDialog *shown) {
+        unlocked(shown);
+        shown->reject();
+    });
+    const TSecurity *refused = start();
+    const QStringList errors = messages.texts(Kind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith("No se pudo verificar el usuario en la base de seguridad: "))
+        << errors[0].toStdString();
+    EXPECT_EQ(errors[1], kNotValid);
+    EXPECT_EQ(terminations, QList<int>{0});
+    EXPECT_FALSE(refused->Active());
+    EXPECT_FALSE(menuEntry(QStringLiteral("CambiarClave1")));
+    delete refused;
+
+    messages.clear();
+    terminations.clear();
+    script.then(lockedAttempt).then([&](QDialog *shown) {
+        unlocked(shown);
+        typeInto(shown, QStringLiteral("edtPassword"), QStringLiteral("clave-mr"));
+        press(shown, QStringLiteral("btnAceptar"));
+    });
+    const TSecurity *security = start();
+    EXPECT_EQ(messages.texts(Kind::Error).size(), 1);
+    EXPECT_TRUE(terminations.isEmpty());
+    EXPECT_TRUE(security->Active());
+    EXPECT_EQ(security->User().Id(), 1);
+}
+
+// A name or password pasted with control characters reaches no query with them.
+TEST_P(SecurityComponentTest, ControlCharactersOfTypedCredentialsAreDropped)
+{
+    const QString name = QStringLiteral("mrod") + QChar(0) + QStringLiteral("riguez\t");
+    const QString password = QStringLiteral("clave-mr") + QChar(0) + QStringLiteral("\n");
+    script.thenType({{"edtUsuario", name}, {"edtPassword", password}}, QStringLiteral("btnAceptar"));
+
+    const TSecurity *security = start();
+
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(security->User().Id(), 1);
+    EXPECT_EQ(leo_registro(QStringLiteral("USER_NAME")), "mrodriguez");
+}
+
+// The inactivity re-login asks again whatever the database does, and the timer is armed again.
+TEST_P(SecurityComponentTest, InactivityReloginSurvivesASecurityDatabaseFailure)
+{
+    setProgram(QStringLiteral("segundos=1"));
+    limitLockWaits();
+    login("mrodriguez", "clave-mr");
+    TSecurity *security = start();
+    ASSERT_TRUE(security->control_tiempo()->isActive());
+    script.then([this](QDialog *shown) {
+        lockSecurityTables();
+        typeInto(shown, QStringLiteral("edtPassword"), QStringLiteral("clave-mr"));
+        press(shown, QStringLiteral("btnAceptar"));
+    });
+    script.then([this](QDialog *shown) {
+        unlockSecurityTables();
+        typeInto(shown, QStringLiteral("edtPassword"), QStringLiteral("clave-mr"));
+        press(shown, QStringLiteral("btnAceptar"));
+    });
+
+    ASSERT_TRUE(waitFor([&] { return script.pending() == 0; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return security->control_tiempo()->isActive(); }));
+
+    EXPECT_EQ(messages.texts(Kind::Error).size(), 1);
+    EXPECT_EQ(security->User().Id(), 1);
 }
 
 TEST_P(SecurityComponentTest, PasswordChangeStoresTheNewPasswordDatedToday)
