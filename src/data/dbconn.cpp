@@ -9,6 +9,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 #include <exception>
@@ -112,7 +113,23 @@ bool DBConn::openOdbc(const TDBParameters &parameters)
     db_.setPassword(odbcAttributeValue(parameters.Password));
     if (!db_.open())
         return fail(db_.lastError().text());
-    return true;
+    return prepareSession();
+}
+
+// A PostgreSQL server may still read backslashes in literals as escapes (servers upgraded from
+// old versions keep standard_conforming_strings off); every session of the program reads them
+// as the standard says, as the quoting of texts expects. A session that cannot is not used.
+bool DBConn::prepareSession()
+{
+    if (TipoMotor != QLatin1StringView("POSTGRESQL"))
+        return true;
+    QSqlQuery setting(db_);
+    if (setting.exec(QStringLiteral("set standard_conforming_strings = on")))
+        return true;
+    const QString why = setting.lastError().text();
+    setting = QSqlQuery();
+    db_.close();
+    return fail(QStringLiteral("No se pudo preparar la sesión de PostgreSQL: ") + why);
 }
 
 TDBRequest &DBConn::Request()

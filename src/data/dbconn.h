@@ -63,6 +63,7 @@ private:
     bool usesOdbc() const;
     bool openByKind(const TDBParameters &parameters);
     bool openOdbc(const TDBParameters &parameters);
+    bool prepareSession();
     bool openRemote();
     bool fail(const QString &reason);
     void closeClient();

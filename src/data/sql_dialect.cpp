@@ -27,7 +27,7 @@ SqlDialect::Rules SqlDialect::rulesFor(const QString &engine)
     else if (engine == QLatin1StringView("SYBASE"))
         rules = {DateStyle::IsoWithTime, {}, {}};
     else if (engine == QLatin1StringView("MYSQL"))
-        rules = {DateStyle::IsoWithTime, kT, kF};
+        rules = {DateStyle::IsoWithTime, kT, kF, QStringLiteral("DOUBLE PRECISION"), false, true};
     else if (engine == QLatin1StringView("ORACLE"))
         rules = {DateStyle::DayFirstShortYear, kT, kF};
     else if (engine == QLatin1StringView("DEFAULT"))
@@ -39,9 +39,12 @@ SqlDialect::Rules SqlDialect::rulesFor(const QString &engine)
     return rules;
 }
 
-QString SqlDialect::quoted(const QString &text)
+QString SqlDialect::quoted(const QString &text) const
 {
     QString escaped = text;
+    escaped.remove(QChar(0));
+    if (rules_.backslashEscapes)
+        escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }

@@ -15,7 +15,8 @@ public:
     QString fecha_sql(TDateTime f) const;
     QString bool_sql(bool valor) const;
     QString DoubleDef() const;
-    // Standard string literal; empty text becomes one blank on ACCESS.
+    // Standard string literal; empty text becomes one blank on ACCESS. NUL characters, which no
+    // statement can carry, are dropped.
     QString StrQuoted(const QString &s) const;
 
 private:
@@ -28,10 +29,11 @@ private:
         QString falseLiteral;
         QString doubleType = QStringLiteral("DOUBLE PRECISION");
         bool blankForEmptyText = false;
+        bool backslashEscapes = false;  // the engine reads a backslash in a literal as an escape
     };
 
     static Rules rulesFor(const QString &engine);
-    static QString quoted(const QString &text);
+    QString quoted(const QString &text) const;
 
     Rules rules_;
 };
