@@ -245,6 +245,11 @@ QString TImpQuery::ExecSQL()
     return {};
 }
 
+int TImpQuery::RowsAffected() const
+{
+    return d->remote ? -1 : d->query.numRowsAffected();
+}
+
 void TImpQuery::Next()
 {
     if (Eof())

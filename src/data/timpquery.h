@@ -32,6 +32,8 @@ public:
     void setActive(bool value);
     // Runs the statement without opening it and without substituting parameters.
     QString ExecSQL();
+    // Rows changed by the last statement run through ExecSQL; -1 when the engine cannot say.
+    int RowsAffected() const;
     void Next();
     // Moves to the last row; not on a unidirectional query.
     void Last();

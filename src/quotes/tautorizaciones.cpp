@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kFormatoFecha = QStringLiteral("yyyyMMddHHnn");
-
 QString whereCodCoti(int codCoti)
 {
     return QStringLiteral("Where CodCoti=") + QString::number(codCoti);
@@ -63,7 +61,7 @@ void Tautorizaciones::inserto(int codCoti, const Tautorizacion &entrada)
                  QStringLiteral("Values(") + QString::number(codCoti) + coma +
                      QString::number(entrada.grupo) + coma + QString::number(entrada.estado) +
                      coma + QString::number(entrada.usuario) + coma + cons.StrQuoted(entrada.tipo) +
-                     coma + cons.StrQuoted(entrada.fecha.format(kFormatoFecha)) + coma +
+                     coma + cons.StrQuoted(texto_fecha(entrada.fecha)) + coma +
                      cons.StrQuoted(entrada.observaciones) + QStringLiteral(")")});
     cons.ExecSQL();
 }
@@ -80,6 +78,11 @@ void Tautorizaciones::cargo_lista(ItemList &lista)
                          entrada.fecha.format(QStringLiteral("dd/MM/yyyy HH:nn")),
                          entrada.observaciones};
     }
+}
+
+QString Tautorizaciones::texto_fecha(TDateTime fecha)
+{
+    return fecha.format(QStringLiteral("yyyyMMddHHnn"));
 }
 
 QString Tautorizaciones::doy_texto_tipo(const QString &tipo)

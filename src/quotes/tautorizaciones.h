@@ -30,6 +30,8 @@ public:
     void cargo_lista(ItemList &lista);
     // "Autorizado", "Modificado", "Rechazado" for A, M, R; empty for any other kind.
     static QString doy_texto_tipo(const QString &tipo);
+    // A log date as stored: "yyyyMMddHHnn", 189912300000 for the zero date.
+    static QString texto_fecha(TDateTime fecha);
 
     TImpQuery cons;
 
