@@ -2,6 +2,7 @@
 
 #include "desktop_actions.h"
 #include "document_folder.h"
+#include "dialogo_transferencia.h"
 #include "mensajes.h"
 #include "qt_message_sink.h"
 #include "system_desktop.h"
@@ -23,6 +24,7 @@ StartupSequence::~StartupSequence()
 {
     set_message_sink(nullptr);
     set_desktop(nullptr);
+    TransferDisplay::install(nullptr);
 }
 
 int StartupSequence::run()
@@ -53,11 +55,14 @@ bool StartupSequence::quitAfterStartup()
     return qEnvironmentVariableIntValue("QM_QUIT_AFTER_STARTUP") == 1;
 }
 
-// Message boxes and the desktop's open and print actions; an unattended run has neither.
+// Message boxes, the desktop's open and print actions and the progress of long network
+// transfers; an unattended run has none of them.
 void StartupSequence::installUserInterface()
 {
     messageBoxes_ = std::make_unique<QtMessageSink>();
     set_message_sink(messageBoxes_.get());
     desktop_ = std::make_unique<SystemDesktop>();
     set_desktop(desktop_.get());
+    transfers_ = std::make_unique<DialogoTransferencia>();
+    TransferDisplay::install(transfers_.get());
 }

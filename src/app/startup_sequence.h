@@ -6,6 +6,7 @@
 
 class Desktop;
 class MessageSink;
+class TransferDisplay;
 class Tprincipal;
 class Tt;
 
@@ -31,6 +32,7 @@ private:
     QStringList arguments_;
     std::unique_ptr<MessageSink> messageBoxes_;
     std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<TransferDisplay> transfers_;
     std::unique_ptr<Tt> startupForm_;  // holds the shared objects: released after the windows
     std::unique_ptr<Tprincipal> mainWindow_;
 };

@@ -4,6 +4,18 @@
 
 #include <QSettings>
 
+namespace {
+
+// The setting as a positive whole number; the default when it is missing or anything else.
+qint64 positiveValue(const QString &key, qint64 defaultValue)
+{
+    bool whole = false;
+    const qint64 number = InstallationSettings::value(key, QString()).trimmed().toLongLong(&whole);
+    return whole && number > 0 ? number : defaultValue;
+}
+
+}  // namespace
+
 QString InstallationSettings::value(const QString &key, const QString &defaultValue)
 {
     QSettings settings(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"),
@@ -35,4 +47,18 @@ QString InstallationSettings::approvalAnswerUrl()
 QString InstallationSettings::extraCaFile()
 {
     return value(QStringLiteral("ExtraCaFile"), QString());
+}
+
+int InstallationSettings::networkStallSeconds()
+{
+    constexpr qint64 kDefaultSeconds = 30;
+    constexpr qint64 kLongestSeconds = 24 * 60 * 60;
+    return static_cast<int>(
+        qMin(positiveValue(QStringLiteral("NetworkStallSeconds"), kDefaultSeconds), kLongestSeconds));
+}
+
+qint64 InstallationSettings::networkMaxBytes()
+{
+    constexpr qint64 kDefaultBytes = 32 * 1024 * 1024;
+    return positiveValue(QStringLiteral("NetworkMaxBytes"), kDefaultBytes);
 }

@@ -17,4 +17,10 @@ public:
     static QString approvalAnswerUrl();
     // A file of extra certificate authorities trusted besides the system's; empty for none.
     static QString extraCaFile();
+    // Seconds a network transfer (HTTP(S) or SMTP) may go without any progress before it is
+    // abandoned; "NetworkStallSeconds", 30 when missing or not a positive whole number.
+    static int networkStallSeconds();
+    // Bytes a network transfer may move at most (an answer, a template, a message);
+    // "NetworkMaxBytes", 32 MiB when missing or not a positive whole number.
+    static qint64 networkMaxBytes();
 };

@@ -1,9 +1,9 @@
 #include "curl_session.h"
 
 #include "curl_tls.h"
+#include "curl_transfer_guard.h"
 #include "ehttperror.h"
 #include "windows1252.h"
-
 
 #include <curl/curl.h>
 
@@ -17,9 +17,19 @@ void initialiseLibraryOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Where a response body goes, within the size limit of its transfer.
+struct BodyTarget
+{
+    QByteArray &body;
+    CurlTransferGuard &guard;
+};
+
 size_t appendToBody(char *data, size_t size, size_t count, void *target)
 {
-    static_cast<QByteArray *>(target)->append(data, static_cast<qsizetype>(size * count));
+    auto *body = static_cast<BodyTarget *>(target);
+    if (!body->guard.admits(size * count))
+        return 0;
+    body->body.append(data, static_cast<qsizetype>(size * count));
     return size * count;
 }
 
@@ -129,6 +139,16 @@ public:
         }
     }
 
+    // The limit the transfer broke, else libcurl's own explanation.
+    QString failureOf(CURLcode result, const CurlTransferGuard &guard) const
+    {
+        const QString limit = guard.failure(result);
+        if (!limit.isEmpty())
+            return limit;
+        return errorText[0] != '\0' ? QString::fromUtf8(errorText)
+                                     : QString::fromUtf8(curl_easy_strerror(result));
+    }
+
     CURL *handle = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
 };
@@ -167,18 +187,17 @@ long CurlSession::perform(const Request &request, QByteArray &body)
         resources.addHeader(header);
     d->verifyCertificates();
     d->setMethod(request, resources);
+    CurlTransferGuard guard(handle);
+    BodyTarget target{body, guard};
     curl_easy_setopt(handle, CURLOPT_URL, request.url.toUtf8().constData());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, resources.headers());
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &target);
     d->errorText[0] = '\0';
-    const CURLcode result = curl_easy_perform(handle);
+    const auto result = static_cast<CURLcode>(guard.perform(request.progressText));
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(handle, CURLOPT_MIMEPOST, nullptr);
-    if (result != CURLE_OK) {
-        const QString detail = d->errorText[0] != '\0' ? QString::fromUtf8(d->errorText)
-                                                       : QString::fromUtf8(curl_easy_strerror(result));
-        throw EHttpError(QStringLiteral("%1: %2").arg(request.url, detail));
-    }
+    if (result != CURLE_OK)
+        throw EHttpError(QStringLiteral("%1: %2").arg(request.url, d->failureOf(result, guard)));
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return status;

@@ -12,6 +12,7 @@
 // One libcurl handle kept for an object's life, so that its cookies, open connections and TLS
 // sessions carry over from one request to the next. Certificates are checked against the
 // system's store (plus the installation's extra CA file) and only TLS 1.2 or later is offered.
+// Every request runs within the installation's stall and size limits (CurlTransferGuard).
 class CurlSession
 {
 public:
@@ -32,6 +33,7 @@ public:
         QByteArray body;        // Post
         QList<FormPart> form;   // Multipart
         QStringList headers;    // "Name: value"
+        QString progressText;   // what the user is shown while it runs; empty: not shown
     };
 
     CurlSession();
@@ -45,7 +47,7 @@ public:
     void setProxy(const THttpsClientProxy &proxy);
 
     // Runs the request, appending the response body to `body`; returns the HTTP status. Raises
-    // EHttpError when no answer arrives.
+    // EHttpError when no whole answer arrives: unreachable, stalled, too large or cancelled.
     long perform(const Request &request, QByteArray &body);
 
 private:

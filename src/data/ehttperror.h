@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-// An HTTP(S) request that got no answer: unreachable host, refused certificate, broken proxy.
+// An HTTP(S) request that got no whole answer: unreachable host, refused certificate, broken
+// proxy, a server that stopped answering, an answer past the size limit, or the user cancelled.
 class EHttpError : public std::runtime_error
 {
 public:

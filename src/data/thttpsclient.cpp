@@ -11,14 +11,24 @@ namespace {
 constexpr int kFailedStatus = 404;
 const QString kLineBreak = QStringLiteral("\r\n");
 
+CurlSession::Request requestOf(const QString &url, CurlSession::Method method,
+                               const QByteArray &body = {})
+{
+    CurlSession::Request request;
+    request.url = url;
+    request.method = method;
+    request.body = body;
+    return request;
+}
+
 CurlSession::Request getOf(const QString &url)
 {
-    return {url, CurlSession::Method::Get, {}, {}, {}};
+    return requestOf(url, CurlSession::Method::Get);
 }
 
 CurlSession::Request postOf(const QString &url, const QByteArray &body)
 {
-    return {url, CurlSession::Method::Post, body, {}, {}};
+    return requestOf(url, CurlSession::Method::Post, body);
 }
 
 }  // namespace
@@ -42,6 +52,7 @@ QStringList THttpsClient::requestHeaders(CurlSession::Method method) const
 void THttpsClient::run(CurlSession::Request request)
 {
     request.headers = requestHeaders(request.method);
+    request.progressText = progressText_;
     Ss.clear();
     lastError_.clear();
     try {
@@ -100,12 +111,17 @@ QString THttpsClient::Post(const QString &AUrl, const QStringList &ASource)
 QString THttpsClient::PostFile(const QString &AUrl, const QByteArray &ASource,
                                const QString &FileName)
 {
-    CurlSession::Request request{AUrl, CurlSession::Method::Multipart, {}, {}, {}};
+    CurlSession::Request request = requestOf(AUrl, CurlSession::Method::Multipart);
     request.form = {{QStringLiteral("upload"), QByteArrayLiteral("Upload"), {}},
                     {QStringLiteral("userfile"), ASource, FileName}};
     if (!runGuarded(std::move(request)))
         httpRes = kFailedStatus;
     return BodyText(Ss);
+}
+
+void THttpsClient::showProgress(const QString &text)
+{
+    progressText_ = text;
 }
 
 void THttpsClient::SetDnaPass()

@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // The program's HTTP(S) client: one cookie store for all its requests, the installation's proxy,
-// XML bodies in ISO-8859-1. Guarded operations turn a request that got no answer into an empty
-// body (Get and PostFile set httpRes to 404, Post leaves it); the others raise EHttpError.
+// XML bodies in ISO-8859-1, the installation's stall and size limits. Guarded operations turn a
+// request that got no whole answer into an empty body (Get and PostFile set httpRes to 404, Post
+// leaves it) and keep the reason in lastError(); the others raise EHttpError.
 class THttpsClient
 {
 public:
@@ -31,6 +32,9 @@ public:
     void SetDnaPass();
     // The program-wide proxy, else the one of the registry, else none.
     void seteo_proxy();
+    // The requests from now on are shown to the user under text while they run, and can be
+    // cancelled there; empty (the default): not shown.
+    void showProgress(const QString &text);
 
     // Extra request headers, one "Name: value" line each.
     QStringList &Headers() { return FHeaders; }
@@ -55,4 +59,5 @@ private:
     CurlSession session_;
     QStringList FHeaders;
     QString lastError_;
+    QString progressText_;
 };

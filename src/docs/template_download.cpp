@@ -33,6 +33,7 @@ QByteArray TemplateDownload::fetch(const QString &fileName)
     if (server.isEmpty() || !isPlainFileName(fileName))
         return {};
     THttpsClient client;
+    client.showProgress(QStringLiteral("Descargando la plantilla %1").arg(fileName));
     QByteArray body;
     try {
         client.Get(templateUrl(server, fileName), body);

@@ -57,9 +57,8 @@ bool EnvioCotizacion::EnvioMensaje(const QString &dirhtml, const mensaje &m) con
 MailMessage EnvioCotizacion::armo_mensaje(const QString &dirhtml, const mensaje &m) const
 {
     MailMessage message;
-    message.fromAddress = usuario_.Mail();
     message.fromName = usuario_.LongName();
-    message.to = m.mail;
+    message.to = m.mail.trimmed();
     message.htmlBody = contenido(m.archivo);
     message.subject = asunto();
     if (modo_ != Modo::Notificacion)
@@ -93,12 +92,28 @@ QString EnvioCotizacion::adjunto(const QString &dirhtml) const
     return pag->SaveContent(QStringLiteral(".HTML"));
 }
 
-bool EnvioCotizacion::envio(const MailMessage &message) const
+QString EnvioCotizacion::remitente(const MailSettings &settings) const
+{
+    const QString propio = usuario_.Mail().trimmed();
+    const QString direccion = propio.isEmpty() ? settings.remitente.trimmed() : propio;
+    if (direccion.isEmpty())
+        throw ESmtpError(ESmtpError::Fase::Envio,
+                         QStringLiteral("Falta la dirección de correo del remitente: el usuario no "
+                                        "tiene una y la configuración de correo no indica un "
+                                        "Remitente"));
+    return direccion;
+}
+
+bool EnvioCotizacion::envio(MailMessage message) const
 {
     try {
-        SmtpSender(MailSettings::leo()).envio(message);
+        const MailSettings settings = MailSettings::leo();
+        message.fromAddress = remitente(settings);
+        SmtpSender(settings).envio(message);
         return true;
     } catch (const ESmtpError &error) {
+        if (error.fase() == ESmtpError::Fase::Cancelado)
+            throw;
         mensaje_error((error.fase() == ESmtpError::Fase::Conexion
                            ? QStringLiteral("No pudo conectar SMTP: ")
                            : QStringLiteral("Error al enviar el mensaje: ")) +

@@ -6,12 +6,14 @@
 
 class TSecurityUser;
 struct MailMessage;
+struct MailSettings;
 struct mensaje;
 
 // Mails the current quotation to one recipient at a time: the approval request of the general
 // or the particular quotation (its HTML document attached) or the notice that a general
-// quotation was extended (nothing attached). The sender is the logged-in user; the SMTP
-// settings are read again for every message. Failures are shown to the user.
+// quotation was extended (nothing attached). The sender is the logged-in user's address, or the
+// mail settings' own sender for a user without one; addresses are trimmed. The SMTP settings are
+// read again for every message. Failures are shown to the user.
 class EnvioCotizacion
 {
 public:
@@ -25,7 +27,7 @@ public:
                     std::function<void(const QString &)> estado);
 
     // True when the server accepted the message. An unreadable body file throws
-    // std::runtime_error.
+    // std::runtime_error; a sending the user cancelled throws ESmtpError (phase Cancelado).
     bool EnvioMensaje(const QString &dirhtml, const mensaje &m) const;
 
 private:
@@ -34,7 +36,9 @@ private:
     // The quotation's document saved as an HTML file; empty (and the user told) when it could
     // not be built.
     QString adjunto(const QString &dirhtml) const;
-    bool envio(const MailMessage &message) const;
+    // The sender's address; ESmtpError (sending phase) when there is none.
+    QString remitente(const MailSettings &settings) const;
+    bool envio(MailMessage message) const;
 
     Modo modo_;
     const TSecurityUser &usuario_;

@@ -5,12 +5,13 @@
 #include <stdexcept>
 
 // A message the SMTP server did not take: either no usable connection was reached (the server
-// could not be reached, or TLS was required and could not be set up) or the server refused the
-// message once connected. The text is the server's answer or the client's own explanation.
+// could not be reached or stopped answering, or TLS was required and could not be set up), or
+// the server refused the message once connected, or the user cancelled the sending. The text is
+// the server's answer or the client's own explanation.
 class ESmtpError : public std::runtime_error
 {
 public:
-    enum class Fase { Conexion, Envio };
+    enum class Fase { Conexion, Envio, Cancelado };
 
     ESmtpError(Fase fase, const QString &texto);
 

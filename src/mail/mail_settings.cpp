@@ -17,7 +17,7 @@ const Clave kClaves[] = {
     {"HOST", &MailSettings::host},       {"UserName", &MailSettings::usuario},
     {"Password", &MailSettings::password}, {"Port", &MailSettings::puerto},
     {"Login", &MailSettings::login},     {"Replyto", &MailSettings::copia},
-    {"html", &MailSettings::dir_html},
+    {"html", &MailSettings::dir_html}, {"Remitente", &MailSettings::remitente},
 };
 
 }  // namespace

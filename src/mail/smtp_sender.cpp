@@ -1,6 +1,7 @@
 #include "smtp_sender.h"
 
 #include "curl_tls.h"
+#include "curl_transfer_guard.h"
 #include "esmtp_error.h"
 #include "mail_headers.h"
 #include "mail_message.h"
@@ -15,8 +16,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr long kConnectTimeoutSeconds = 30;
 
 CURL *newHandle()
 {
@@ -47,16 +46,25 @@ bool isTlsFailure(CURLcode code)
     }
 }
 
+CURL *checked(CURL *handle)
+{
+    if (handle == nullptr)
+        throw ESmtpError(ESmtpError::Fase::Conexion,
+                         QStringLiteral("No se pudo crear el cliente SMTP"));
+    return handle;
+}
+
 // One connect-send-disconnect cycle on its own libcurl handle, and what it needs to live that
-// long.
+// long. The connection switches to TLS whenever the server offers it; it must switch when the
+// settings require it or when credentials are to be sent, which never go over a plain
+// connection.
 class SmtpTransfer
 {
 public:
     explicit SmtpTransfer(const MailSettings &settings)
+        : sendsCredentials_(!settings.usuario.isEmpty()),
+          requiresTls_(settings.requiere_tls() || sendsCredentials_)
     {
-        if (handle_ == nullptr)
-            throw ESmtpError(ESmtpError::Fase::Conexion,
-                             QStringLiteral("No se pudo crear el cliente SMTP"));
         connectTo(settings);
     }
     ~SmtpTransfer()
@@ -87,19 +95,22 @@ public:
     // Stops once connected (and switched to TLS when required) instead of sending.
     void connectOnly() { curl_easy_setopt(handle_.get(), CURLOPT_CONNECT_ONLY, 1L); }
 
-    void perform()
+    // que tells the user what is going on while it runs.
+    void perform(const QString &que)
     {
         errorText_[0] = '\0';
-        const CURLcode code = curl_easy_perform(handle_.get());
+        const auto code = static_cast<CURLcode>(guard_.perform(que));
         if (code == CURLE_OK)
             return;
+        if (guard_.cancelled())
+            throw ESmtpError(ESmtpError::Fase::Cancelado, guard_.failure(code));
+        const QString limit = guard_.failure(code);
+        const QString detail = !limit.isEmpty() ? limit : explanationOf(code);
         const bool connected = greeted_ && !isTlsFailure(code);
-        const QString detail = errorText_[0] != '\0' ? QString::fromUtf8(errorText_)
-                                                     : QString::fromUtf8(curl_easy_strerror(code));
         if (!connected)
             throw ESmtpError(ESmtpError::Fase::Conexion, detail);
-        throw ESmtpError(ESmtpError::Fase::Envio, refusal_.isEmpty() ? detail
-                                                                   : QString::fromUtf8(refusal_));
+        throw ESmtpError(ESmtpError::Fase::Envio,
+                         refusal_.isEmpty() || !limit.isEmpty() ? detail : QString::fromUtf8(refusal_));
     }
 
 private:
@@ -108,20 +119,31 @@ private:
         curl_easy_setopt(handle_.get(), CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle_.get(), CURLOPT_PROTOCOLS_STR, "smtp");
         curl_easy_setopt(handle_.get(), CURLOPT_PROXY, "");
-        curl_easy_setopt(handle_.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
         curl_easy_setopt(handle_.get(), CURLOPT_ERRORBUFFER, errorText_);
         curl_easy_setopt(handle_.get(), CURLOPT_URL, urlOf(settings).constData());
         // The trace keeps the server's refusals only: the client's lines carry the credentials.
         curl_easy_setopt(handle_.get(), CURLOPT_DEBUGFUNCTION, keepServerReply);
         curl_easy_setopt(handle_.get(), CURLOPT_DEBUGDATA, this);
         curl_easy_setopt(handle_.get(), CURLOPT_VERBOSE, 1L);
-        if (!settings.usuario.isEmpty()) {
+        if (sendsCredentials_) {
             curl_easy_setopt(handle_.get(), CURLOPT_USERNAME, settings.usuario.toUtf8().constData());
             curl_easy_setopt(handle_.get(), CURLOPT_PASSWORD, settings.password.toUtf8().constData());
         }
         curl_easy_setopt(handle_.get(), CURLOPT_USE_SSL,
-                         settings.requiere_tls() ? long(CURLUSESSL_ALL) : long(CURLUSESSL_NONE));
+                         requiresTls_ ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY));
         verifyCertificates();
+    }
+
+    QString explanationOf(CURLcode code) const
+    {
+        if (code == CURLE_USE_SSL_FAILED)
+            return sendsCredentials_
+                       ? QStringLiteral("El servidor SMTP no ofrece STARTTLS: el usuario y la "
+                                        "contraseña no se envían por una conexión sin cifrar")
+                       : QStringLiteral("El servidor SMTP no ofrece STARTTLS y la configuración "
+                                        "requiere una conexión cifrada");
+        return errorText_[0] != '\0' ? QString::fromUtf8(errorText_)
+                                     : QString::fromUtf8(curl_easy_strerror(code));
     }
 
     // The host as typed can only name a host: anything else makes the address invalid.
@@ -190,7 +212,11 @@ private:
         curl_mime_encoder(attachment, "base64");
     }
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{newHandle(), curl_easy_cleanup};
+    bool sendsCredentials_;
+    bool requiresTls_;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{checked(newHandle()),
+                                                                curl_easy_cleanup};
+    CurlTransferGuard guard_{handle_.get()};
     curl_mime *mime_ = nullptr;
     curl_slist *headers_ = nullptr;
     curl_slist *recipients_ = nullptr;
@@ -208,7 +234,7 @@ void SmtpSender::envio(const MailMessage &message) const
 {
     SmtpTransfer transfer(settings_);
     transfer.setMessage(message);
-    transfer.perform();
+    transfer.perform(QStringLiteral("Enviando el mensaje a %1").arg(message.to));
 }
 
 bool SmtpSender::pruebo_conexion() const
@@ -216,7 +242,7 @@ bool SmtpSender::pruebo_conexion() const
     try {
         SmtpTransfer transfer(settings_);
         transfer.connectOnly();
-        transfer.perform();
+        transfer.perform(QStringLiteral("Probando la conexión con %1").arg(settings_.host));
         return true;
     } catch (const ESmtpError &) {
         return false;

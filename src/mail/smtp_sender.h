@@ -4,11 +4,13 @@
 
 struct MailMessage;
 
-// Sends one message per call over SMTP with libcurl: its own connection each time, the user
-// name and password passed on when a user name is set (the server's offer picks the method),
-// and, when the settings require it, a switch to TLS 1.2 or later that must succeed before
-// anything is sent. Certificates are checked against the system's store plus the
-// installation's extra certificate authorities.
+// Sends one message per call over SMTP with libcurl: its own connection each time, switched to
+// TLS 1.2 or later (STARTTLS) whenever the server offers it. The switch must succeed before
+// anything is sent when the settings require TLS or a user name is set: the user name and
+// password (the server's offer picks the method) never go over a plain connection.
+// Certificates are checked against the system's store plus the installation's extra
+// certificate authorities. Each connection runs within the installation's stall and size
+// limits and is shown, cancellable, by the installed transfer display.
 class SmtpSender
 {
 public:

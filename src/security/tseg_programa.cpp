@@ -182,10 +182,11 @@ void Tseg_programa::salvo_programa()
     programa_.Salvo();
 }
 
-// Only the vendor's configured server is asked; a failed request, an error answer or a text
-// that is not XML changes nothing, without a word.
+// Only the vendor's configured server is asked, the download shown and cancellable; a failed or
+// cancelled request, an error answer or a text that is not XML changes nothing, without a word.
 void Tseg_programa::actualizarClick()
 {
+    Pag.showProgress(QStringLiteral("Descargando la definición de seguridad"));
     const QString documento =
         Pag.Get(InstallationSettings::vendorWebServer() + QStringLiteral("/seguridad/security.xml"));
     if (Pag.httpRes != 200 || documento.isEmpty())

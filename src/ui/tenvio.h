@@ -15,7 +15,8 @@ class TSecurityUser;
 
 // "Envío de mails": mails the current quotation to each ticked recipient of the list, one
 // message each, and marks the rows that went out. It closes itself after a pass that sent to at
-// least one row; the caller then reads the rows' icons.
+// least one row; the caller then reads the rows' icons. A sending the user cancels ends the
+// pass, its row left pending.
 class TEnvio : public QDialog
 {
     Q_OBJECT

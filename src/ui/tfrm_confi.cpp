@@ -70,6 +70,9 @@ QWidget *TfrmConfi::armo_pagina_mail()
     txtPassword = nombrado(new QLineEdit(pagina), "txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPuerto = nombrado(new QLineEdit(pagina), "txtPuerto");
+    txtRemitente = nombrado(new QLineEdit(pagina), "txtRemitente");
+    txtRemitente->setToolTip(
+        QStringLiteral("Dirección de envío de los usuarios que no tienen una propia"));
     txtCopia = nombrado(new QLineEdit(pagina), "txtCopia");
     txtDirHtml = nombrado(new QLineEdit(pagina), "txtDirHtml");
     chkLogin = nombrado(new QCheckBox(QStringLiteral("Requiere login"), pagina), "chkLogin");
@@ -85,6 +88,7 @@ QWidget *TfrmConfi::armo_pagina_mail()
     form->addRow(QStringLiteral("Password: "), txtPassword);
     form->addRow(QStringLiteral("Puerto: "), txtPuerto);
     form->addRow(QString(), chkLogin);
+    form->addRow(QStringLiteral("Remitente: "), txtRemitente);
     form->addRow(QStringLiteral("Copia (CC): "), txtCopia);
     form->addRow(QStringLiteral("Dir. HTML: "), dir_html);
     form->addRow(QString(), SpeedButton1);
@@ -101,6 +105,7 @@ void TfrmConfi::cargoForm()
     chkLogin->setChecked(settings.login.trimmed().toInt() == 1);
     txtCopia->setText(settings.copia);
     txtDirHtml->setText(settings.dir_html);
+    txtRemitente->setText(settings.remitente);
 }
 
 void TfrmConfi::SpeedButton1Click()
@@ -143,5 +148,6 @@ MailSettings TfrmConfi::settings_del_form() const
     settings.login = chkLogin->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     settings.copia = txtCopia->text();
     settings.dir_html = txtDirHtml->text();
+    settings.remitente = txtRemitente->text();
     return settings;
 }

@@ -10,9 +10,9 @@ class QToolButton;
 class QWidget;
 struct MailSettings;
 
-// "Configuración": the SMTP settings the sending window reads for every message, the copy
-// address and the templates folder (used from the next start), with a connection test. Values
-// are saved as typed, without checks.
+// "Configuración": the SMTP settings the sending window reads for every message, the sender
+// address of users without one, the copy address and the templates folder (used from the next
+// start), with a connection test. Values are saved as typed, without checks.
 class TfrmConfi : public QDialog
 {
     Q_OBJECT
@@ -31,6 +31,7 @@ public:
     QLineEdit *txtUsuario;
     QLineEdit *txtPassword;
     QLineEdit *txtPuerto;
+    QLineEdit *txtRemitente;
     QLineEdit *txtCopia;
     QLineEdit *txtDirHtml;
     QCheckBox *chkLogin;

@@ -111,4 +111,20 @@ TEST_P(EnvioCotizacionTest, FailuresAreShownWithTheirPhaseAndCountAsNotSent)
     EXPECT_TRUE(peer.messages().isEmpty());
 }
 
+TEST_P(EnvioCotizacionTest, AddressesAreTrimmed)
+{
+    usuario.setMail(QStringLiteral("  ana@aduana.test\t"));
+    const mensaje m{QStringLiteral(" gerente@acme.test "), QStringLiteral("Gerente"), cuerpo};
+    const EnvioCotizacion envio(EnvioCotizacion::Modo::Notificacion, usuario,
+                                [](const QString &) {});
+
+    EXPECT_TRUE(envio.EnvioMensaje(plantillas(), m));
+
+    ASSERT_EQ(peer.messages().size(), 1);
+    const QJsonObject recibido = peer.messages().first();
+    EXPECT_EQ(recibido.value(QStringLiteral("mail_from")).toString(), QStringLiteral("ana@aduana.test"));
+    EXPECT_EQ(recibido.value(QStringLiteral("rcpt_tos")).toArray(),
+              QJsonArray{QStringLiteral("gerente@acme.test")});
+}
+
 INSTANTIATE_TEST_SUITE_P(SQLite, EnvioCotizacionTest, ::testing::Values(Engine::SQLite), engineName);

@@ -11,7 +11,8 @@ TEST(MailSettingsTest, WrittenValuesReadBackAsTyped)
     const MailSettings written{QStringLiteral("smtp.aduana.test"), QStringLiteral("ana"),
                                QStringLiteral("clave é=;#"), QStringLiteral("587"),
                                QStringLiteral("0"), QStringLiteral("copia@aduana.test"),
-                               QStringLiteral("/srv/plantillas")};
+                               QStringLiteral("/srv/plantillas"),
+                               QStringLiteral("cotizaciones@aduana.test")};
     written.grabo();
 
     const MailSettings read = MailSettings::leo();
@@ -23,6 +24,7 @@ TEST(MailSettingsTest, WrittenValuesReadBackAsTyped)
     EXPECT_FALSE(read.requiere_tls());
     EXPECT_EQ(read.copia, written.copia);
     EXPECT_EQ(read.dir_html, written.dir_html);
+    EXPECT_EQ(read.remitente, written.remitente);
 }
 
 TEST(MailSettingsTest, EmptyValuesFallBackToTheSharedIniFile)

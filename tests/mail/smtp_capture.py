@@ -1,5 +1,7 @@
 """aiosmtpd handler of the mail tests: refuses recipients whose address starts with
-"rechazado" and writes every accepted message, parsed, as one JSON file into $QM_SMTP_DIR."""
+"rechazado" and writes every accepted message, parsed, as one JSON file into $QM_SMTP_DIR (with
+whether it came over an encrypted connection). A stalling handler never answers MAIL."""
+import asyncio
 import email
 import email.header
 import email.policy
@@ -24,6 +26,16 @@ def _parts(message):
 
 
 class Captura:
+    def __init__(self, stall=False):
+        self.stall = stall
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if self.stall:
+            await asyncio.sleep(3600)
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return '250 OK'
+
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address.startswith('rechazado'):
             return '550 5.1.1 Buzon inexistente'
@@ -34,6 +46,7 @@ class Captura:
         folder = pathlib.Path(os.environ['QM_SMTP_DIR'])
         message = email.message_from_bytes(envelope.original_content, policy=email.policy.compat32)
         record = {'mail_from': envelope.mail_from, 'rcpt_tos': envelope.rcpt_tos,
+                  'tls': session.ssl is not None,
                   'headers': {name: _header(message, name) for name in ('From', 'To', 'Subject')},
                   'header_names': list(message.keys()),
                   'parts': list(_parts(message))}

@@ -14,19 +14,23 @@ constexpr int kWaitMilliseconds = 15000;
 
 }  // namespace
 
-SmtpPeer::SmtpPeer(const QString &certificateFile, const QString &keyFile) : port_(closedPort())
+SmtpPeer::SmtpPeer() : SmtpPeer(Options{}) {}
+
+SmtpPeer::SmtpPeer(const Options &options) : port_(closedPort())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PYTHONPATH"),
-                       qEnvironmentVariable("QM_SOURCE_DIR") + QStringLiteral("/tests/mail"));
     environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QM_SMTP_DIR"), dir_.path());
-    QStringList arguments{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n"),
-                          QStringLiteral("-c"), QStringLiteral("smtp_capture.Captura"),
-                          QStringLiteral("-l"), QStringLiteral("127.0.0.1:%1").arg(port_)};
-    if (!certificateFile.isEmpty())
-        arguments << QStringLiteral("--tlscert") << certificateFile << QStringLiteral("--tlskey")
-                  << keyFile << QStringLiteral("--no-requiretls");
+    QStringList arguments{
+        qEnvironmentVariable("QM_SOURCE_DIR") + QStringLiteral("/tests/mail/smtp_server.py"),
+        QStringLiteral("--port"), QString::number(port_)};
+    if (!options.certificateFile.isEmpty())
+        arguments << QStringLiteral("--tlscert") << options.certificateFile
+                  << QStringLiteral("--tlskey") << options.keyFile;
+    if (options.authentication)
+        arguments << QStringLiteral("--auth");
+    if (options.stallsAfterGreeting)
+        arguments << QStringLiteral("--stall");
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -53,6 +57,17 @@ QList<QJsonObject> SmtpPeer::messages() const
         result << QJsonDocument::fromJson(file.readAll()).object();
     }
     return result;
+}
+
+QList<QJsonObject> SmtpPeer::authentications() const
+{
+    QFile file(QDir(dir_.path()).filePath(QStringLiteral("auth.jsonl")));
+    QList<QJsonObject> attempts;
+    if (!file.open(QIODevice::ReadOnly))
+        return attempts;
+    while (!file.atEnd())
+        attempts << QJsonDocument::fromJson(file.readLine()).object();
+    return attempts;
 }
 
 int SmtpPeer::closedPort()

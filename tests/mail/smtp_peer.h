@@ -6,14 +6,23 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A real SMTP server on 127.0.0.1 (aiosmtpd under Debian's python with the handler
-// smtp_capture.py): refuses recipients whose address starts with "rechazado", offers STARTTLS
-// when given a certificate, and keeps every accepted message parsed (envelope, decoded headers,
-// leaf parts).
+// A real SMTP server on 127.0.0.1 (aiosmtpd under Debian's python, smtp_server.py with the
+// handler smtp_capture.py): refuses recipients whose address starts with "rechazado", and keeps
+// every accepted message parsed (envelope, decoded headers, leaf parts, whether it came
+// encrypted).
 class SmtpPeer
 {
 public:
-    explicit SmtpPeer(const QString &certificateFile = {}, const QString &keyFile = {});
+    struct Options
+    {
+        QString certificateFile;  // with keyFile: STARTTLS offered, not required
+        QString keyFile;
+        bool authentication = false;  // AUTH offered on every connection, each attempt recorded
+        bool stallsAfterGreeting = false;  // EHLO answered, the next command never
+    };
+
+    SmtpPeer();
+    explicit SmtpPeer(const Options &options);
     ~SmtpPeer();
     SmtpPeer(const SmtpPeer &) = delete;
     SmtpPeer &operator=(const SmtpPeer &) = delete;
@@ -21,6 +30,8 @@ public:
     int port() const { return port_; }
     // The messages accepted so far, in the order they arrived.
     QList<QJsonObject> messages() const;
+    // The authentications attempted so far: login, password, tls (a boolean).
+    QList<QJsonObject> authentications() const;
 
     // A port of 127.0.0.1 nothing listens on.
     static int closedPort();

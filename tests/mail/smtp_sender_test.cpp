@@ -1,9 +1,11 @@
 #include "esmtp_error.h"
 #include "mail_fixture.h"
 #include "mail_message.h"
+#include "recording_transfer_display.h"
 #include "smtp_sender.h"
 #include "test_certificates.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 namespace {
@@ -17,6 +19,28 @@ MailMessage messageTo(const QString &to)
     message.subject = QStringLiteral("Cotización - ACME - PRUEBA");
     message.htmlBody = QStringLiteral("<html><body><p>Señor cliente: ¡aprobada!</p></body></html>").toUtf8();
     return message;
+}
+
+// A server offering STARTTLS with the test certificate.
+SmtpPeer::Options encrypted(const TestCertificates &certificates)
+{
+    SmtpPeer::Options options;
+    options.certificateFile = certificates.serverCertificateFile();
+    options.keyFile = certificates.serverKeyFile();
+    return options;
+}
+
+SmtpPeer::Options offeringAuthentication(SmtpPeer::Options options = {})
+{
+    options.authentication = true;
+    return options;
+}
+
+MailSettings withCredentials(MailSettings settings)
+{
+    settings.usuario = QStringLiteral("ana");
+    settings.password = QStringLiteral("secreta ñ");
+    return settings;
 }
 
 QString header(const QJsonObject &message, const char *name)
@@ -118,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SmtpSenderTest, TlsSendsOnlyToACertificateTheInstallationTrusts)
 {
     const TestCertificates certificates(folder.path());
-    SmtpPeer peer(certificates.serverCertificateFile(), certificates.serverKeyFile());
+    SmtpPeer peer(encrypted(certificates));
     const SmtpSender sender(settingsOf(peer, QStringLiteral("1")));
 
     EXPECT_THROW(sender.envio(messageTo(QStringLiteral("cliente@acme.test"))), ESmtpError);
@@ -137,5 +161,100 @@ TEST_F(SmtpSenderTest, TheConnectionTestSendsNothing)
 
     EXPECT_TRUE(SmtpSender(settingsOf(peer)).pruebo_conexion());
     EXPECT_FALSE(SmtpSender(closed).pruebo_conexion());
+    EXPECT_TRUE(peer.messages().isEmpty());
+}
+
+TEST_F(SmtpSenderTest, StartTlsIsUsedWheneverOfferedAndCredentialsGoOnlyOverIt)
+{
+    const TestCertificates certificates(folder.path());
+    setInstallationValue(QStringLiteral("ExtraCaFile"), certificates.authorityFile());
+    SmtpPeer peer(offeringAuthentication(encrypted(certificates)));
+    const MailSettings settings = settingsOf(peer);  // "Requiere login" unticked
+
+    SmtpSender(settings).envio(messageTo(QStringLiteral("uno@acme.test")));
+    SmtpSender(withCredentials(settings)).envio(messageTo(QStringLiteral("dos@acme.test")));
+
+    const QList<QJsonObject> received = peer.messages();
+    ASSERT_EQ(received.size(), 2);
+    for (const QJsonObject &mail : received)
+        EXPECT_TRUE(mail.value(QStringLiteral("tls")).toBool());
+    const QList<QJsonObject> attempts = peer.authentications();
+    ASSERT_EQ(attempts.size(), 1);
+    EXPECT_EQ(attempts.first().value(QStringLiteral("login")), QStringLiteral("ana"));
+    EXPECT_EQ(attempts.first().value(QStringLiteral("password")), QStringLiteral("secreta ñ"));
+    EXPECT_TRUE(attempts.first().value(QStringLiteral("tls")).toBool());
+}
+
+TEST_F(SmtpSenderTest, CredentialsAreNeverSentWhenTheServerOffersNoStartTls)
+{
+    SmtpPeer peer(offeringAuthentication());
+    const MailSettings settings = withCredentials(settingsOf(peer));
+
+    try {
+        SmtpSender(settings).envio(messageTo(QStringLiteral("cliente@acme.test")));
+        ADD_FAILURE() << "the message was taken";
+    } catch (const ESmtpError &error) {
+        EXPECT_EQ(error.fase(), ESmtpError::Fase::Conexion);
+        EXPECT_EQ(error.texto(), QStringLiteral("El servidor SMTP no ofrece STARTTLS: el usuario y "
+                                                "la contraseña no se envían por una conexión sin "
+                                                "cifrar"));
+    }
+    EXPECT_FALSE(SmtpSender(settings).pruebo_conexion());
+    EXPECT_TRUE(peer.authentications().isEmpty());
+    EXPECT_TRUE(peer.messages().isEmpty());
+
+    SmtpSender(settingsOf(peer)).envio(messageTo(QStringLiteral("cliente@acme.test")));
+    ASSERT_EQ(peer.messages().size(), 1);
+    EXPECT_FALSE(peer.messages().first().value(QStringLiteral("tls")).toBool());
+}
+
+TEST_F(SmtpSenderTest, AServerThatStopsAnsweringIsAnErrorOnceTheStallLimitPasses)
+{
+    setInstallationValue(QStringLiteral("NetworkStallSeconds"), QStringLiteral("2"));
+    SmtpPeer::Options stalling;
+    stalling.stallsAfterGreeting = true;
+    SmtpPeer peer(stalling);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    try {
+        SmtpSender(settingsOf(peer)).envio(messageTo(QStringLiteral("cliente@acme.test")));
+        ADD_FAILURE() << "the message was taken";
+    } catch (const ESmtpError &error) {
+        EXPECT_EQ(error.texto(), QStringLiteral("El servidor no respondió durante 2 segundos"));
+    }
+    EXPECT_LT(elapsed.elapsed(), 20000) << "the limit was not what ended the wait";
+}
+
+TEST_F(SmtpSenderTest, AMessagePastTheSizeLimitOrCancelledIsNotSent)
+{
+    const struct
+    {
+        QString maxBytes;
+        bool cancelled;
+        ESmtpError::Fase fase;
+        QString text;
+    } cases[] = {
+        {QStringLiteral("4096"), false, ESmtpError::Fase::Envio,
+         QStringLiteral("La transferencia supera el tamaño máximo permitido (4096 bytes)")},
+        {QString(), true, ESmtpError::Fase::Cancelado,
+         QStringLiteral("Transferencia cancelada por el usuario")}};
+    SmtpPeer peer;
+    MailMessage message = messageTo(QStringLiteral("cliente@acme.test"));
+    message.attachmentFile = writeFile(QStringLiteral("grande.HTML"), QByteArray(8192, 'x'));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        setInstallationValue(QStringLiteral("NetworkMaxBytes"), c.maxBytes);
+        RecordingTransferDisplay display;
+        display.cancelsEveryTransfer = c.cancelled;
+        try {
+            SmtpSender(settingsOf(peer)).envio(message);
+            ADD_FAILURE() << "the message was taken";
+        } catch (const ESmtpError &error) {
+            EXPECT_EQ(error.fase(), c.fase);
+            EXPECT_EQ(error.texto(), c.text);
+        }
+        EXPECT_EQ(display.descriptions(),
+                  QStringList{QStringLiteral("Enviando el mensaje a cliente@acme.test")});
+    }
     EXPECT_TRUE(peer.messages().isEmpty());
 }

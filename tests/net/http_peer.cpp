@@ -84,6 +84,13 @@ void HttpPeer::enqueue(const Answer &answer)
     EXPECT_EQ(reply, QByteArray("ok"));
 }
 
+void HttpPeer::misbehave(const char *how)
+{
+    const QJsonObject object{{QStringLiteral("misbehave"), QLatin1String(how)}};
+    EXPECT_EQ(command("answer " + QJsonDocument(object).toJson(QJsonDocument::Compact)),
+              QByteArray("ok"));
+}
+
 QList<HttpPeer::Request> HttpPeer::takeRequests()
 {
     QList<Request> requests;

@@ -43,11 +43,16 @@ public:
 
     void enqueue(const Answer &answer);
     void enqueue(const QByteArray &body) { enqueue(Answer{200, body, {}}); }
+    // The next request is never answered.
+    void enqueueStall() { misbehave("stall"); }
+    // The next request is answered with a body that never ends.
+    void enqueueEndlessBody() { misbehave("endless"); }
     // The requests received since the last call.
     QList<Request> takeRequests();
 
 private:
     QByteArray command(const QByteArray &line);
+    void misbehave(const char *how);
 
     QProcess process_;
     int port_ = 0;

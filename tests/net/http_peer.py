@@ -4,6 +4,8 @@ Every request to any path is recorded (method, path, headers, body) and answered
 queued answer (200 with an empty body when none is queued). The test drives it through stdin,
 one command a line, each acknowledged by one line on stdout:
   answer <json {"status": int, "body_b64": str, "headers": [[name, value], ...]}>  -> ok
+  answer <json {"misbehave": "stall" | "endless"}>  -> ok: the request is never answered, or
+      answered with a body that never ends
   requests  -> a JSON list of the requests recorded since the last call
 The first stdout line is the listening port. Options: --cert FILE --key FILE serve HTTPS.
 """
@@ -14,6 +16,7 @@ import queue
 import ssl
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 answers = queue.Queue()
@@ -41,6 +44,10 @@ class Handler(BaseHTTPRequestHandler):
             answer = answers.get_nowait()
         except queue.Empty:
             answer = {"status": 200, "body_b64": "", "headers": []}
+        misbehaviour = answer.get("misbehave")
+        if misbehaviour:
+            MISBEHAVIOURS[misbehaviour](self)
+            return
         payload = base64.b64decode(answer.get("body_b64", ""))
         self.send_response(answer.get("status", 200))
         for name, value in answer.get("headers", []):
@@ -51,6 +58,24 @@ class Handler(BaseHTTPRequestHandler):
 
     do_GET = handle_any
     do_POST = handle_any
+
+    def stall(self):
+        time.sleep(3600)
+
+    def endless(self):
+        self.send_response(200)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        chunk = b"x" * 65536
+        try:
+            while True:
+                self.wfile.write(chunk)
+        except OSError:
+            pass
+        self.close_connection = True
+
+
+MISBEHAVIOURS = {"stall": Handler.stall, "endless": Handler.endless}
 
 
 def main():

@@ -101,6 +101,32 @@ TEST_P(ApprovalRequestTest, AManagerLeftOutKeepsStateAndLog)
     EXPECT_EQ(storedLog(), log);
 }
 
+TEST_P(ApprovalRequestTest, AUserWithoutAddressSendsFromTheMailSettingsSender)
+{
+    const QStringList log = storedLog();
+    usuario.setMail(QString());
+    EXPECT_FALSE(envio({}));
+    const QString falta = QStringLiteral(
+        "Error al enviar el mensaje: Falta la dirección de correo del remitente: el usuario no "
+        "tiene una y la configuración de correo no indica un Remitente");
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error), QStringList(2, falta));
+    EXPECT_TRUE(peer.messages().isEmpty());
+    EXPECT_EQ(estado(), QStringLiteral("0"));
+    EXPECT_EQ(storedLog(), log);
+
+    MailSettings settings = MailSettings::leo();
+    settings.remitente = QStringLiteral(" cotizaciones@despachosdelplata.example ");
+    settings.grabo();
+    usuario.setMail(QStringLiteral("  "));
+    EXPECT_TRUE(envio({}));
+    const QList<QJsonObject> recibidos = peer.messages();
+    ASSERT_EQ(recibidos.size(), 2);
+    for (const QJsonObject &recibido : recibidos)
+        EXPECT_EQ(recibido.value(QStringLiteral("mail_from")).toString(),
+                  QStringLiteral("cotizaciones@despachosdelplata.example"));
+    EXPECT_EQ(estado(), QStringLiteral("1"));
+}
+
 TEST_P(ApprovalRequestTest, ExtensionNoticeOffersOneUntickedRowPerDerivedQuotation)
 {
     const QString previa = QDir::currentPath();

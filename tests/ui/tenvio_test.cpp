@@ -1,3 +1,4 @@
+#include "dialogo_transferencia.h"
 #include "mail_settings.h"
 #include "odbc_test_environment.h"
 #include "recording_message_sink.h"
@@ -9,9 +10,12 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QApplication>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -22,6 +26,35 @@ struct Fila
 {
     QString mail;
     bool marcada;
+};
+
+// Presses "Cancelar" of the progress dialog as soon as it shows, keeping its text.
+class Cancelador
+{
+public:
+    Cancelador()
+    {
+        QObject::connect(&reloj_, &QTimer::timeout, [this] { cancelo_si_se_ve(); });
+        reloj_.start(50);
+    }
+
+    const QString &etiqueta() const { return etiqueta_; }
+
+private:
+    void cancelo_si_se_ve()
+    {
+        for (QWidget *ventana : QApplication::topLevelWidgets()) {
+            auto *progreso = qobject_cast<QProgressDialog *>(ventana);
+            if (progreso == nullptr || !progreso->isVisible())
+                continue;
+            etiqueta_ = progreso->labelText();
+            progreso->findChild<QPushButton *>()->click();
+            reloj_.stop();
+        }
+    }
+
+    QTimer reloj_;
+    QString etiqueta_;
 };
 
 }  // namespace
@@ -125,4 +158,26 @@ TEST_F(TEnvioTest, WithNoTickedRowNothingIsSentAndTheWindowStaysOpen)
     const QTreeWidgetItem *cabecera = envio.lista->headerItem();
     EXPECT_EQ((QStringList{cabecera->text(0), cabecera->text(1), cabecera->text(2)}),
               (QStringList{QStringLiteral("Nombre"), QStringLiteral("Mail"), QStringLiteral("Status")}));
+}
+
+TEST_F(TEnvioTest, CancellingTheProgressDialogEndsThePassWithNothingSent)
+{
+    SmtpPeer::Options sin_respuesta;
+    sin_respuesta.stallsAfterGreeting = true;
+    SmtpPeer mudo(sin_respuesta);
+    apunto_al_puerto(mudo.port());
+    DialogoTransferencia dialogo;
+    TransferDisplay *anterior = TransferDisplay::install(&dialogo);
+    const Cancelador cancelador;
+    muestro({{QStringLiteral("uno@acme.test"), true}, {QStringLiteral("dos@acme.test"), true}});
+
+    envio.btnEnviar->click();
+    TransferDisplay::install(anterior);
+
+    EXPECT_EQ(cancelador.etiqueta(), QStringLiteral("Enviando el mensaje a uno@acme.test"));
+    EXPECT_EQ(estados(), (QStringList(2, QStringLiteral("Pendiente0"))));
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
+              QStringList{QStringLiteral("Transferencia cancelada por el usuario")});
+    EXPECT_TRUE(mudo.messages().isEmpty());
+    EXPECT_TRUE(envio.isVisible());
 }

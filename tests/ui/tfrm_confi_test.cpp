@@ -5,6 +5,8 @@
 #include "tfrm_confi.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,7 +24,10 @@ protected:
 
 TEST_F(TfrmConfiTest, AcceptedValuesAreSavedAsTypedAndShownOnReopening)
 {
-    MailSettings{QStringLiteral("viejo"), {}, {}, {}, QStringLiteral("1"), {}, {}}.grabo();
+    MailSettings viejo;
+    viejo.host = QStringLiteral("viejo");
+    viejo.login = QStringLiteral("1");
+    viejo.grabo();
     TfrmConfi form;
     form.cargoForm();
     EXPECT_TRUE(form.chkLogin->isChecked());
@@ -33,20 +38,30 @@ TEST_F(TfrmConfiTest, AcceptedValuesAreSavedAsTypedAndShownOnReopening)
     form.chkLogin->setChecked(false);
     form.txtCopia->setText(QStringLiteral("copia@aduana.test"));
     form.txtDirHtml->setText(QStringLiteral("/srv/html"));
+    form.txtRemitente->setText(QStringLiteral("cotizaciones@aduana.test"));
     form.BitBtn1->click();
 
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(MailSettings::leo().login, QStringLiteral("0"));
     TfrmConfi reabierto;
     reabierto.cargoForm();
-    const QList<QLineEdit *> edits{reabierto.txtHost, reabierto.txtUsuario, reabierto.txtPassword,
-                                   reabierto.txtPuerto, reabierto.txtCopia, reabierto.txtDirHtml};
+    const QList<QLineEdit *> edits{reabierto.txtHost,     reabierto.txtUsuario,
+                                   reabierto.txtPassword, reabierto.txtPuerto,
+                                   reabierto.txtCopia,    reabierto.txtDirHtml,
+                                   reabierto.txtRemitente};
     QStringList textos;
     for (const QLineEdit *edit : edits)
         textos << edit->text();
     EXPECT_EQ(textos, (QStringList{QStringLiteral("smtp.aduana.test"), QStringLiteral("ana"),
                                    QStringLiteral("secreta ñ"), QStringLiteral("no es un puerto"),
-                                   QStringLiteral("copia@aduana.test"), QStringLiteral("/srv/html")}));
+                                   QStringLiteral("copia@aduana.test"), QStringLiteral("/srv/html"),
+                                   QStringLiteral("cotizaciones@aduana.test")}));
+    EXPECT_EQ(MailSettings::leo().remitente, QStringLiteral("cotizaciones@aduana.test"));
+    const auto *pagina = qobject_cast<QFormLayout *>(reabierto.tabMail->layout());
+    ASSERT_NE(pagina, nullptr);
+    const auto *rotulo = qobject_cast<QLabel *>(pagina->labelForField(reabierto.txtRemitente));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Remitente: "));
     EXPECT_FALSE(reabierto.chkLogin->isChecked());
     EXPECT_EQ(reabierto.txtPassword->echoMode(), QLineEdit::Password);
     EXPECT_EQ(reabierto.windowTitle(), QStringLiteral("Configuración"));
