@@ -92,6 +92,9 @@ QWidget *TfrmConfi::armo_pagina_mail()
     form->addRow(QStringLiteral("Copia (CC): "), txtCopia);
     form->addRow(QStringLiteral("Dir. HTML: "), dir_html);
     form->addRow(QString(), SpeedButton1);
+    // Wide enough for a whole host name or address.
+    for (QLineEdit *edit : {txtHost, txtRemitente, txtCopia, txtDirHtml})
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
     return pagina;
 }
 
