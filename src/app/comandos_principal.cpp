@@ -14,6 +14,8 @@
 #include "tlistado.h"
 #include "tlistado_coti_cliente.h"
 #include "tno_aceptacion_dialogo.h"
+#include "tpagebuffer.h"
+#include "tresponder.h"
 #include "tsecurity_user.h"
 #include "tsel_coti.h"
 #include "tsel_coti_cliente.h"
@@ -162,6 +164,21 @@ void ComandosPrincipal::pido_aprobacion(std::optional<int> codigo, bool particul
         PedidoAprobacion(usuario_(), dir_html, ventana_).envio(*codigo, particular);
 }
 
+// Among the quotations pending an answer.
+void ComandosPrincipal::Responder1Click()
+{
+    const auto codigo = elijo_general(Tcotizacion::PENDIENTE_DE_RESPUESTA,
+                                      QStringLiteral("Responder Cotización General"));
+    if (codigo && Cotizacion->cargo(*codigo))
+        respondo(*Cotizacion, Cotizacion->genero_coti(dir_html));
+}
+
+void ComandosPrincipal::respondo(Tcotizacion &coti, std::unique_ptr<TPageBuffer> documento)
+{
+    TResponder ventana(coti, documento->Content(), usuario_().Id(), ventana_);
+    ventana.exec();
+}
+
 void ComandosPrincipal::Prorrogar1Click()
 {
     const auto padre =
@@ -214,6 +231,14 @@ void ComandosPrincipal::Eliminar2Click()
 void ComandosPrincipal::Enviar2Click()
 {
     pido_aprobacion(elijo_particular(-1), true);
+}
+
+void ComandosPrincipal::Responder2Click()
+{
+    const auto codigo = elijo_particular(Tcotizacion::PENDIENTE_DE_RESPUESTA,
+                                         QStringLiteral("Responder Cotización Particular"), true);
+    if (codigo && CotiCliente->cargo(*codigo))
+        respondo(*CotiCliente, CotiCliente->genero_coti_cli(dir_html));
 }
 
 void ComandosPrincipal::Prorrogar2Click()

@@ -3,9 +3,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
+class TPageBuffer;
+class Tcotizacion;
 class TSecurityUser;
 
 // The commands of the main window's menu and toolbar. Each opens its modal windows on the
@@ -25,6 +28,7 @@ public:
     void Eliminar1Click();
     void ImprimirRTF1Click();
     void Enviar1Click();
+    void Responder1Click();
     void Prorrogar1Click();
     // Cotización Particular
     void Nueva2Click();
@@ -34,6 +38,7 @@ public:
     void VerRechazadas2Click();
     void Eliminar2Click();
     void Enviar2Click();
+    void Responder2Click();
     void Prorrogar2Click();
     void ReporteWord1Click();
     // Listados and Archivo
@@ -54,6 +59,8 @@ private:
     bool edito_general(bool alta, bool solo_ver);
     bool edito_particular(bool alta, bool solo_ver);
     void pido_aprobacion(std::optional<int> codigo, bool particular);
+    // The quotation's document and the answer window, on the loaded quotation.
+    void respondo(Tcotizacion &coti, std::unique_ptr<TPageBuffer> documento);
 
     QWidget *ventana_;
     std::function<const TSecurityUser &()> usuario_;

@@ -66,6 +66,7 @@ const Menu menus_principales[] = {
       {"Modificar1", "Modificar"},
       {"Eliminar1", "Eliminar"},
       {"Enviar1", "Enviar"},
+      {"Responder1", "Responder"},
       {"VerAcepadas1", "Ver Acepadas"},
       {"VerRechazadas1", "Ver Rechazadas"},
       {"Prorrogar1", "Prorrogar"},
@@ -75,6 +76,7 @@ const Menu menus_principales[] = {
      {{"Nueva2", "Nueva"},
       {"Modificacion1", "Modificar"},
       {"Enviar2", "Enviar"},
+      {"Responder2", "Responder"},
       {"Eliminar2", "Eliminar"},
       {"Prorrogar2", "Prorrogar"},
       {"VerAceptadas1", "Ver Aceptadas"},
@@ -119,6 +121,7 @@ const std::pair<const char *, Comando> comandos[] = {
     {"Eliminar1", &ComandosPrincipal::Eliminar1Click},
     {"Enviar1", &ComandosPrincipal::Enviar1Click},
     {"btnEnviarGeneral", &ComandosPrincipal::Enviar1Click},
+    {"Responder1", &ComandosPrincipal::Responder1Click},
     {"VerAcepadas1", &ComandosPrincipal::VerAcepadas1Click},
     {"VerRechazadas1", &ComandosPrincipal::VerRechazadas1Click},
     {"Prorrogar1", &ComandosPrincipal::Prorrogar1Click},
@@ -129,6 +132,7 @@ const std::pair<const char *, Comando> comandos[] = {
     {"Modificacion1", &ComandosPrincipal::Modificacion1Click},
     {"Enviar2", &ComandosPrincipal::Enviar2Click},
     {"btnEnviarParticular", &ComandosPrincipal::Enviar2Click},
+    {"Responder2", &ComandosPrincipal::Responder2Click},
     {"Eliminar2", &ComandosPrincipal::Eliminar2Click},
     {"Prorrogar2", &ComandosPrincipal::Prorrogar2Click},
     {"VerAceptadas1", &ComandosPrincipal::VerAceptadas1Click},
@@ -201,6 +205,18 @@ void Tprincipal::inicio_seguridad()
     Seguridad->setActive(true);
     Grupo = std::make_unique<TGrupo>(DbCoti);
     Usuario = std::make_unique<Tusuario>(DbCoti);
+    muestro_respuesta();
+}
+
+// Answering requests is for the managers of "Gerencia" and the administrators; the recording
+// of the answer checks the membership again.
+void Tprincipal::muestro_respuesta()
+{
+    const TSecurityUser &actual = usuario();
+    const bool gerente = actual.es_administrador() ||
+                         actual.pertenece_grupo(Grupo->DoyIDGrupo(QStringLiteral("Gerencia")));
+    for (const char *nombre : {"Responder1", "Responder2"})
+        findChild<QAction *>(QLatin1String(nombre))->setVisible(gerente);
 }
 
 void Tprincipal::creo_barra_herramientas()

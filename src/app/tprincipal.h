@@ -40,6 +40,7 @@ private:
     void FormCreate();
     void FormActivate();
     void inicio_seguridad();
+    void muestro_respuesta();
     void creo_barra_herramientas();
     void creo_menu_principal();
     void creo_barra_estado();

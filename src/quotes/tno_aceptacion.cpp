@@ -49,12 +49,19 @@ void Tno_aceptacion::salvo()
 void Tno_aceptacion::cargo_combo_html(QString &s)
 {
     s.clear();
+    for (const auto &[cod, nom] : lista_motivos()) {
+        s += QStringLiteral("<OPTION VALUE=\"") + cod.toHtmlEscaped() + QStringLiteral("\">") +
+             nom.toHtmlEscaped() + QStringLiteral("</OPTION>");
+    }
+}
+
+QList<QPair<QString, QString>> Tno_aceptacion::lista_motivos()
+{
+    QList<QPair<QString, QString>> motivos;
     cons.setSQL({QStringLiteral("Select * from COTI0006"), QStringLiteral("Order by Nombre")});
     cons.setActive(true);
-    for (; !cons.Eof(); cons.Next()) {
-        s += QStringLiteral("<OPTION VALUE=\"") +
-             cons.FieldByName(kCodigo).AsString().toHtmlEscaped() + QStringLiteral("\">") +
-             cons.FieldByName(kNombre).AsString().toHtmlEscaped() + QStringLiteral("</OPTION>");
-    }
+    for (; !cons.Eof(); cons.Next())
+        motivos.append({cons.FieldByName(kCodigo).AsString(), cons.FieldByName(kNombre).AsString()});
     cons.Close();
+    return motivos;
 }

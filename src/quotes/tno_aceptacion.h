@@ -2,6 +2,8 @@
 
 #include "timpquery.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class DBConn;
@@ -18,6 +20,8 @@ public:
     void salvo();
     // The HTML option list of every code, ordered by name, texts HTML-escaped.
     void cargo_combo_html(QString &s);
+    // Every code with its name, ordered by name.
+    QList<QPair<QString, QString>> lista_motivos();
 
     TImpQuery cons;
     QString codigo;

@@ -1,17 +1,20 @@
 // The main window's commands on the demo quotations: each menu item and toolbar button opens
 // its window, and the commands that act on a chosen quotation do what they say.
 #include "cotizaciones_globales.h"
+#include "globales.h"
 #include "quotes_fixture.h"
 #include "recording_message_sink.h"
 #include "tcoti_general.h"
 #include "tcotizacion.h"
 #include "tprincipal.h"
+#include "tresponder.h"
 #include "tsel_coti.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,7 +52,9 @@ protected:
         vigia.setInterval(5);
         QObject::connect(&vigia, &QTimer::timeout, [&] {
             auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialogo || dialogo == atendido)
+            // A picker fills its list again when it is activated: a choice made before that
+            // would be lost.
+            if (!dialogo || dialogo == atendido || !dialogo->isActiveWindow())
                 return;
             atendido = dialogo;
             ventanas << QString::fromLatin1(dialogo->metaObject()->className());
@@ -100,6 +105,7 @@ TEST_P(MainWindowCommandsTest, EveryMenuItemAndButtonOpensItsWindow)
         {"ReporteWord1", "TSelCotiCliente"},  {"ModificarAceptadas1", "TSelCotiCliente"},
         {"Listar1", "Tlistado"},              {"btnListado", "Tlistado"},
         {"MostrarCotizPorCliente1", "Tlistado_coti_cliente"},
+        {"Responder1", "TSelCoti"},           {"Responder2", "TSelCotiCliente"},
     };
     for (const auto &[nombre, clase] : casos)
         EXPECT_EQ(corro(QString::fromLatin1(nombre)), QStringList{QString::fromLatin1(clase)})
@@ -118,6 +124,22 @@ TEST_P(MainWindowCommandsTest, ViewingAnAcceptedQuotationOpensItsEditorReadOnly)
     EXPECT_EQ(ventanas, (QStringList{"TSelCoti", "TCoti_General"}));
     EXPECT_FALSE(aceptar_habilitado);
     EXPECT_EQ(Cotizacion->codigo, 1);
+}
+
+// The answer window opens on the chosen pending quotation, showing its document.
+TEST_P(MainWindowCommandsTest, AnsweringOpensTheChosenPendingQuotation)
+{
+    dir_html = QString::fromLocal8Bit(qgetenv("QM_SOURCE_DIR")) + QStringLiteral("/templates");
+    QString documento;
+    const QStringList ventanas = corro(QStringLiteral("Responder1"),
+                                       {elijo(4), [&](QDialog &respuesta) {
+                                            documento = qobject_cast<TResponder *>(&respuesta)
+                                                            ->documento->toPlainText();
+                                            respuesta.reject();
+                                        }});
+    EXPECT_EQ(ventanas, (QStringList{"TSelCoti", "TResponder"}));
+    EXPECT_TRUE(documento.contains(QStringLiteral("TRÁNSITO FLUVIAL NUEVA PALMIRA")));
+    EXPECT_EQ(firstValue(QStringLiteral("select estado from COTI0001 where codigo=4")), "1");
 }
 
 TEST_P(MainWindowCommandsTest, DeletingAsksAndOnlyOkDeletes)

@@ -77,10 +77,10 @@ TEST_F(MainWindowTest, HasTheMenusOfTheProgramInOrder)
     const QStringList expected{
         "Archivo|Codigos1:No Aceptacion|N1:-|Configuracin1:Configuración[F4]",
         "Cotización General|Nueva1:Nueva|Modificar1:Modificar|Eliminar1:Eliminar|Enviar1:Enviar|"
-        "VerAcepadas1:Ver Acepadas|VerRechazadas1:Ver Rechazadas|Prorrogar1:Prorrogar|"
+        "Responder1:Responder|VerAcepadas1:Ver Acepadas|VerRechazadas1:Ver Rechazadas|Prorrogar1:Prorrogar|"
         "ImprimirRTF1:Reporte|ModificarAceptadas2:Modificar Aceptadas",
         "Cotización Particular|Nueva2:Nueva|Modificacion1:Modificar|Enviar2:Enviar|"
-        "Eliminar2:Eliminar|Prorrogar2:Prorrogar|VerAceptadas1:Ver Aceptadas|"
+        "Responder2:Responder|Eliminar2:Eliminar|Prorrogar2:Prorrogar|VerAceptadas1:Ver Aceptadas|"
         "VerRechazadas2:Ver Rechazadas|ReporteWord1:Reporte Word|"
         "ModificarAceptadas1:Modificar Aceptadas",
         "Listados|Listar1:Listar|MostrarCotizPorCliente1:Mostrar Cotiz. Por Cliente",

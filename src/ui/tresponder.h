@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextBrowser;
+class Tcotizacion;
+
+// A manager's answer to a quotation pending approval, given in the program: the quotation's
+// document, accept or reject with a non-acceptance reason, and a comment. "Aceptar" records the
+// answer; when it cannot be recorded the reason is shown and nothing changes.
+class TResponder : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `coti` holds the loaded quotation; `documento` is its document as HTML.
+    TResponder(const Tcotizacion &coti, const QString &documento, int usuario,
+               QWidget *parent = nullptr);
+
+    QTextBrowser *documento = nullptr;
+    QRadioButton *rbAceptar = nullptr;
+    QRadioButton *rbRechazar = nullptr;
+    QComboBox *cbMotivo = nullptr;
+    QPlainTextEdit *memComentario = nullptr;
+    QPushButton *btnAceptar = nullptr;
+    QPushButton *btnCancelar = nullptr;
+
+private:
+    QWidget *creo_respuesta();
+    void cargo_motivos();
+    void btnAceptarClick();
+
+    int codigo_;
+    int usuario_;
+};
