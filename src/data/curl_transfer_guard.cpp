@@ -31,6 +31,7 @@ CurlTransferGuard::CurlTransferGuard(void *curl)
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressFunction);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    sinceProgress_.start();
 }
 
 bool CurlTransferGuard::admits(size_t bytes)
@@ -42,8 +43,18 @@ bool CurlTransferGuard::admits(size_t bytes)
 
 bool CurlTransferGuard::onProgress(qint64 received, qint64 toReceive, qint64 sent, qint64 toSend)
 {
+    if (received + sent != moved_) {
+        moved_ = received + sent;
+        noteReply();
+    }
     tooLarge_ = tooLarge_ || sent > maxBytes_ || toSend > maxBytes_;
-    return progress_.avance(received + sent, toReceive + toSend) && !tooLarge_;
+    stalled_ = stalled_ || sinceProgress_.hasExpired(stallSeconds_ * qint64(1000));
+    return progress_.avance(moved_, toReceive + toSend) && !tooLarge_ && !stalled_;
+}
+
+void CurlTransferGuard::noteReply()
+{
+    sinceProgress_.restart();
 }
 
 int CurlTransferGuard::perform(const QString &que)
@@ -55,6 +66,9 @@ int CurlTransferGuard::perform(const QString &que)
         display->muestro(que, progress_, transfer);
     else
         transfer();
+    CURL *handle = curl_;
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 1L);  // the handle may outlive the guard
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, nullptr);
     return code;
 }
 
@@ -65,7 +79,7 @@ QString CurlTransferGuard::failure(int code) const
             .arg(maxBytes_);
     if (cancelled())
         return QStringLiteral("Transferencia cancelada por el usuario");
-    if (code == CURLE_OPERATION_TIMEDOUT)
+    if (stalled_ || code == CURLE_OPERATION_TIMEDOUT)
         return QStringLiteral("El servidor no respondió durante %1 segundos").arg(stallSeconds_);
     return {};
 }

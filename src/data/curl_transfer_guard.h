@@ -2,6 +2,7 @@
 
 #include "transfer_progress.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstddef>
@@ -10,7 +11,7 @@
 // installation when the guard is made: it is abandoned after NetworkStallSeconds without
 // progress (connecting, waiting for an answer or moving data) and once it moves more than
 // NetworkMaxBytes in either direction; the user can cancel it while it is shown. curl is the
-// transfer's CURL handle; the guard must outlive the transfer.
+// transfer's CURL handle.
 class CurlTransferGuard
 {
 public:
@@ -22,8 +23,11 @@ public:
     // size limit.
     bool admits(size_t bytes);
     // libcurl's progress: the progress seam is told, and false stops the transfer (cancelled,
-    // or too much sent).
+    // too much sent, or stalled: this also ends the waits libcurl starts after a failure, such
+    // as SMTP's farewell to a server that stopped answering).
     bool onProgress(qint64 received, qint64 toReceive, qint64 sent, qint64 toSend);
+    // The server said something that moved bytes do not count (an SMTP reply): progress.
+    void noteReply();
     // Runs the transfer (curl_easy_perform) and returns its CURLcode; shown under que by the
     // installed display, or unseen when que is empty or no display is installed.
     int perform(const QString &que);
@@ -38,6 +42,9 @@ private:
     int stallSeconds_;
     qint64 maxBytes_;
     qint64 received_ = 0;
+    qint64 moved_ = 0;
+    QElapsedTimer sinceProgress_;
     bool tooLarge_ = false;
+    bool stalled_ = false;
     TransferProgress progress_;
 };

@@ -69,6 +69,7 @@ public:
     }
     ~SmtpTransfer()
     {
+        handle_.reset();  // first: closing the connection may still report to this transfer
         curl_mime_free(mime_);
         curl_slist_free_all(headers_);
         curl_slist_free_all(recipients_);
@@ -176,6 +177,7 @@ private:
             return 0;
         auto *transfer = static_cast<SmtpTransfer *>(self);
         transfer->greeted_ = true;
+        transfer->guard_.noteReply();
         const QByteArray reply = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
         if (reply.startsWith('4') || reply.startsWith('5'))
             transfer->refusal_ = reply;

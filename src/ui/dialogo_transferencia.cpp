@@ -63,6 +63,7 @@ void DialogoTransferencia::muestro(const QString &que, TransferProgress &progres
     dialogo.setAutoClose(false);
     dialogo.setAutoReset(false);
     cancelo_al_pedirlo(dialogo, progreso);
+    dialogo.setValue(0);  // starts the count towards showing the dialog
 
     std::exception_ptr error;
     const std::unique_ptr<QThread> trabajo(QThread::create([&transferencia, &error] {

@@ -208,9 +208,11 @@ TEST_F(SmtpSenderTest, CredentialsAreNeverSentWhenTheServerOffersNoStartTls)
     EXPECT_FALSE(peer.messages().first().value(QStringLiteral("tls")).toBool());
 }
 
+// The error comes once the limit passes, not at libcurl's own two minutes, and the client does
+// not then wait as long again for the silent server to answer its QUIT.
 TEST_F(SmtpSenderTest, AServerThatStopsAnsweringIsAnErrorOnceTheStallLimitPasses)
 {
-    setInstallationValue(QStringLiteral("NetworkStallSeconds"), QStringLiteral("2"));
+    setInstallationValue(QStringLiteral("NetworkStallSeconds"), QStringLiteral("3"));
     SmtpPeer::Options stalling;
     stalling.stallsAfterGreeting = true;
     SmtpPeer peer(stalling);
@@ -220,9 +222,10 @@ TEST_F(SmtpSenderTest, AServerThatStopsAnsweringIsAnErrorOnceTheStallLimitPasses
         SmtpSender(settingsOf(peer)).envio(messageTo(QStringLiteral("cliente@acme.test")));
         ADD_FAILURE() << "the message was taken";
     } catch (const ESmtpError &error) {
-        EXPECT_EQ(error.texto(), QStringLiteral("El servidor no respondió durante 2 segundos"));
+        EXPECT_EQ(error.fase(), ESmtpError::Fase::Envio);
+        EXPECT_EQ(error.texto(), QStringLiteral("El servidor no respondió durante 3 segundos"));
     }
-    EXPECT_LT(elapsed.elapsed(), 20000) << "the limit was not what ended the wait";
+    EXPECT_LT(elapsed.elapsed(), 6000) << "the wait lasted twice the stall limit or more";
 }
 
 TEST_F(SmtpSenderTest, AMessagePastTheSizeLimitOrCancelledIsNotSent)

@@ -28,11 +28,11 @@ struct Fila
     bool marcada;
 };
 
-// Presses "Cancelar" of the progress dialog as soon as it shows, keeping its text.
+// Cancels through the progress dialog as soon as it shows, keeping its text.
 class Cancelador
 {
 public:
-    Cancelador()
+    explicit Cancelador(std::function<void(QProgressDialog &)> cancela) : cancela_(std::move(cancela))
     {
         QObject::connect(&reloj_, &QTimer::timeout, [this] { cancelo_si_se_ve(); });
         reloj_.start(50);
@@ -48,14 +48,25 @@ private:
             if (progreso == nullptr || !progreso->isVisible())
                 continue;
             etiqueta_ = progreso->labelText();
-            progreso->findChild<QPushButton *>()->click();
+            cancela_(*progreso);
             reloj_.stop();
         }
     }
 
+    std::function<void(QProgressDialog &)> cancela_;
     QTimer reloj_;
     QString etiqueta_;
 };
+
+void pulso_cancelar(QProgressDialog &dialogo)
+{
+    dialogo.findChild<QPushButton *>()->click();
+}
+
+void pulso_escape(QProgressDialog &dialogo)
+{
+    dialogo.reject();
+}
 
 }  // namespace
 
@@ -160,7 +171,12 @@ TEST_F(TEnvioTest, WithNoTickedRowNothingIsSentAndTheWindowStaysOpen)
               (QStringList{QStringLiteral("Nombre"), QStringLiteral("Mail"), QStringLiteral("Status")}));
 }
 
-TEST_F(TEnvioTest, CancellingTheProgressDialogEndsThePassWithNothingSent)
+class TEnvioCancelTest : public TEnvioTest,
+                         public ::testing::WithParamInterface<void (*)(QProgressDialog &)>
+{
+};
+
+TEST_P(TEnvioCancelTest, CancellingTheProgressDialogEndsThePassWithNothingSent)
 {
     SmtpPeer::Options sin_respuesta;
     sin_respuesta.stallsAfterGreeting = true;
@@ -168,7 +184,7 @@ TEST_F(TEnvioTest, CancellingTheProgressDialogEndsThePassWithNothingSent)
     apunto_al_puerto(mudo.port());
     DialogoTransferencia dialogo;
     TransferDisplay *anterior = TransferDisplay::install(&dialogo);
-    const Cancelador cancelador;
+    const Cancelador cancelador(GetParam());
     muestro({{QStringLiteral("uno@acme.test"), true}, {QStringLiteral("dos@acme.test"), true}});
 
     envio.btnEnviar->click();
@@ -181,3 +197,6 @@ TEST_F(TEnvioTest, CancellingTheProgressDialogEndsThePassWithNothingSent)
     EXPECT_TRUE(mudo.messages().isEmpty());
     EXPECT_TRUE(envio.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndByEscape, TEnvioCancelTest,
+                         ::testing::Values(&pulso_cancelar, &pulso_escape));
