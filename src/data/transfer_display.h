@@ -14,8 +14,8 @@ class TransferDisplay
 public:
     virtual ~TransferDisplay() = default;
 
-    // Runs transferencia, which reports to progreso, and returns once it ended. que tells the
-    // user what is being transferred.
+    // Runs transferencia, which reports to progreso and throws nothing, and returns once it
+    // ended. que tells the user what is being transferred.
     virtual void muestro(const QString &que, TransferProgress &progreso,
                          const std::function<void()> &transferencia) = 0;
 

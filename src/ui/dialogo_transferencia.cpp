@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <exception>
 #include <memory>
 
 namespace {
@@ -50,10 +49,6 @@ void cancelo_al_pedirlo(QProgressDialog &dialogo, TransferProgress &progreso)
 void DialogoTransferencia::muestro(const QString &que, TransferProgress &progreso,
                                    const std::function<void()> &transferencia)
 {
-    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
-        transferencia();
-        return;
-    }
     QProgressDialog dialogo(que, QStringLiteral("Cancelar"), 0, 0, QApplication::activeWindow());
     dialogo.setObjectName(QStringLiteral("DialogoTransferencia"));
     dialogo.setWindowTitle(QStringLiteral("Transferencia en curso"));
@@ -65,14 +60,7 @@ void DialogoTransferencia::muestro(const QString &que, TransferProgress &progres
     cancelo_al_pedirlo(dialogo, progreso);
     dialogo.setValue(0);  // starts the count towards showing the dialog
 
-    std::exception_ptr error;
-    const std::unique_ptr<QThread> trabajo(QThread::create([&transferencia, &error] {
-        try {
-            transferencia();
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }));
+    const std::unique_ptr<QThread> trabajo(QThread::create(transferencia));
     QEventLoop espera;
     QObject::connect(trabajo.get(), &QThread::finished, &espera, &QEventLoop::quit);
     QTimer refresco;
@@ -83,6 +71,4 @@ void DialogoTransferencia::muestro(const QString &que, TransferProgress &progres
     trabajo->start();
     espera.exec();
     trabajo->wait();
-    if (error)
-        std::rethrow_exception(error);
 }

@@ -6,7 +6,8 @@
 // runs on a worker thread while this thread's event loop keeps every window painted and the
 // button alive: libcurl calls its progress function only about once a second while a server is
 // silent, too seldom to drive the windows from there. The dialog is application-modal, so the
-// user cannot start other work meanwhile, and shows itself only when a transfer lasts.
+// user cannot start other work meanwhile, and shows itself only when a transfer lasts. Used from
+// the user-interface thread.
 class DialogoTransferencia : public TransferDisplay
 {
 public:
