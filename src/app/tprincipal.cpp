@@ -212,11 +212,18 @@ void Tprincipal::inicio_seguridad()
 // of the answer checks the membership again.
 void Tprincipal::muestro_respuesta()
 {
-    const TSecurityUser &actual = usuario();
-    const bool gerente = actual.es_administrador() ||
-                         actual.pertenece_grupo(Grupo->DoyIDGrupo(QStringLiteral("Gerencia")));
     for (const char *nombre : {"Responder1", "Responder2"})
-        findChild<QAction *>(QLatin1String(nombre))->setVisible(gerente);
+        findChild<QAction *>(QLatin1String(nombre))->setVisible(es_gerente());
+}
+
+// Nobody logged in (security switched off, a failed login) is no manager.
+bool Tprincipal::es_gerente() const
+{
+    const TSecurityUser &actual = usuario();
+    if (!Seguridad->Seguridad_activa() || actual.Id() < 0)
+        return false;
+    return actual.es_administrador() ||
+           actual.pertenece_grupo(Grupo->DoyIDGrupo(QStringLiteral("Gerencia")));
 }
 
 void Tprincipal::creo_barra_herramientas()

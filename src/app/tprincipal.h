@@ -41,6 +41,7 @@ private:
     void FormActivate();
     void inicio_seguridad();
     void muestro_respuesta();
+    bool es_gerente() const;
     void creo_barra_herramientas();
     void creo_menu_principal();
     void creo_barra_estado();
