@@ -1,5 +1,6 @@
 #include "tresponder.h"
 
+#include "aviso_respuesta.h"
 #include "edatabaseerror.h"
 #include "globales.h"
 #include "mensajes.h"
@@ -110,7 +111,17 @@ void TResponder::btnAceptarClick()
         mensaje_error(QStringLiteral("No se pudo registrar la respuesta: ") + error.message());
         return;
     }
-    mensaje_informacion(acepta ? QStringLiteral("La cotización quedó ACEPTADA.")
-                               : QStringLiteral("La cotización quedó RECHAZADA."));
+    informo_registro(acepta);
     accept();
+}
+
+// The author is told by mail; a notice that cannot go out leaves the answer recorded.
+void TResponder::informo_registro(bool acepta)
+{
+    QString texto = acepta ? QStringLiteral("La cotización quedó ACEPTADA.")
+                           : QStringLiteral("La cotización quedó RECHAZADA.");
+    const QString sin_aviso = AvisoRespuesta(DbCoti, DbCoti, MailSettings::leo()).envio(codigo_);
+    if (!sin_aviso.isEmpty())
+        texto += QLatin1Char('\n') + sin_aviso;
+    mensaje_informacion(texto);
 }

@@ -12,7 +12,8 @@ class Tcotizacion;
 
 // A manager's answer to a quotation pending approval, given in the program: the quotation's
 // document, accept or reject with a non-acceptance reason, and a comment. "Aceptar" records the
-// answer; when it cannot be recorded the reason is shown and nothing changes.
+// answer and mails the outcome to the quotation's author; when the answer cannot be recorded
+// the reason is shown and nothing changes.
 class TResponder : public QDialog
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ private:
     QWidget *creo_respuesta();
     void cargo_motivos();
     void btnAceptarClick();
+    void informo_registro(bool acepta);
 
     int codigo_;
     int usuario_;

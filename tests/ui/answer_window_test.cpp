@@ -58,9 +58,13 @@ TEST_P(AnswerWindowTest, AManagerRejectsWithAReasonAndAComment)
 
     respuesta->btnAceptar->click();
 
+    // No mail server is configured: the author's notice fails and the answer stays recorded.
     EXPECT_EQ(respuesta->result(), QDialog::Accepted);
-    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Information),
-              QStringList{"La cotización quedó RECHAZADA."});
+    const QStringList informes = mensajes.texts(RecordingMessageSink::Kind::Information);
+    ASSERT_EQ(informes.size(), 1);
+    EXPECT_TRUE(informes[0].startsWith("La cotización quedó RECHAZADA.\nNo se pudo avisar la "
+                                       "respuesta de la cotización 4 a su autor: "))
+        << informes[0].toStdString();
     EXPECT_EQ(firstValue(QStringLiteral("select estado from COTI0001 where codigo=4")), "3");
     EXPECT_EQ(logGerencia(), "4|R|PLAZO DE PAGO NO ACEPTADO - <i>Pedir</i> 30 días'; --");
 }
