@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-odbc
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql postgresql
-  libcurl4-openssl-dev libcrypto++-dev libzip-dev
+  libcurl4-openssl-dev libcrypto++-dev libzip-dev libmicrohttpd-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3 python3-aiosmtpd openssl tinyproxy

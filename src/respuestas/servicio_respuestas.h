@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tdbparameters.h"
+#include "token_respuesta.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+struct MHD_Daemon;
+
+// The HTTP server of the answer service over libmicrohttpd: one thread of its own that owns the
+// database connection and serves the requests one at a time. Requests are bounded: a body over
+// the answer form's bound is refused unread, a connection idle for the timeout is closed, and
+// each connection's memory is limited. HTTPS directly when a certificate and key are given.
+class ServicioRespuestas
+{
+public:
+    struct Configuracion
+    {
+        QString direccion = QStringLiteral("127.0.0.1");
+        int puerto = 0;  // 0: any free port
+        QByteArray secreto;
+        int dias_validez = 30;
+        QByteArray certificado_pem;  // with clave_pem: HTTPS
+        QByteArray clave_pem;
+        int segundos_espera = 15;
+        TDBParameters base;  // the quotation database
+    };
+
+    explicit ServicioRespuestas(Configuracion configuracion);
+    ~ServicioRespuestas();
+    ServicioRespuestas(const ServicioRespuestas &) = delete;
+    ServicioRespuestas &operator=(const ServicioRespuestas &) = delete;
+
+    // Listens and serves until destroyed; false with the reason when it cannot start.
+    bool inicio(QString &error);
+    // The port it listens on.
+    int puerto() const;
+
+private:
+    class Atencion;
+
+    bool abro(Atencion &atencion, QString &error);
+
+    Configuracion configuracion_;
+    TokenRespuesta tokens_;
+    MHD_Daemon *daemon_ = nullptr;
+    std::atomic<bool> detener_{false};
+    std::thread hilo_;
+};
