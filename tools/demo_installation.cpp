@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -106,6 +107,21 @@ void DemoInstallation::writeSystemSettings() const
 {
     writeTextFile(QDir(settingsRoot()).filePath(QStringLiteral("system/DUA.ini")),
                   QStringLiteral("[COTIZACION]\nhtml=%1\n").arg(templatesPath()));
+    writeInstallationSecret();
+}
+
+// The demo's own secret of the answer links, made once so that links already mailed keep
+// working; the file is its owner's alone.
+void DemoInstallation::writeInstallationSecret() const
+{
+    const QString path = QDir(settingsRoot()).filePath(QStringLiteral("system/cotizaciones.ini"));
+    if (QFile::exists(path))
+        return;
+    QByteArray secret(32, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(secret.begin(), secret.end());
+    writeTextFile(path, QStringLiteral("[Instalacion]\nRespuestasSecreto=%1\n")
+                            .arg(QString::fromLatin1(secret.toHex())));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void DemoInstallation::copyTemplates() const

@@ -28,6 +28,7 @@ private:
     QString databaseFile(const QString &alias) const;
     void writeOdbcIni() const;
     void writeSystemSettings() const;
+    void writeInstallationSecret() const;
     void copyTemplates() const;
     void loadDatabases();
     void prepareSecurity();

@@ -44,6 +44,19 @@ QString InstallationSettings::approvalAnswerUrl()
                  QStringLiteral("https://www.quorvanta.com/cotizaciones/respuesta"));
 }
 
+QByteArray InstallationSettings::answerLinkSecret()
+{
+    return value(QStringLiteral("RespuestasSecreto"), QString()).trimmed().toUtf8();
+}
+
+int InstallationSettings::answerLinkDays()
+{
+    constexpr qint64 kDefaultDays = 30;
+    constexpr qint64 kLongestDays = 366;
+    return static_cast<int>(
+        qMin(positiveValue(QStringLiteral("RespuestasDiasValidez"), kDefaultDays), kLongestDays));
+}
+
 QString InstallationSettings::extraCaFile()
 {
     return value(QStringLiteral("ExtraCaFile"), QString());

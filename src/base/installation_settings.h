@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Settings of the installation, kept in "cotizaciones.ini" of the system configuration folder,
@@ -13,8 +14,14 @@ public:
     // Base address (scheme, host and port) of the vendor's web server: templates under
     // "/html/", the remote data service at "/ws/wsdata.exe".
     static QString vendorWebServer();
-    // Where the answer form of a mailed approval request posts the manager's answer.
+    // The answer service's public address: the mailed approval request links there.
     static QString approvalAnswerUrl();
+    // The secret that signs the answer links ("RespuestasSecreto"); no default: set-up
+    // generates one.
+    static QByteArray answerLinkSecret();
+    // Days an answer link stays valid ("RespuestasDiasValidez"), 30 when missing or not a
+    // positive whole number.
+    static int answerLinkDays();
     // A file of extra certificate authorities trusted besides the system's; empty for none.
     static QString extraCaFile();
     // Seconds a network transfer (HTTP(S) or SMTP) may go without any progress before it is

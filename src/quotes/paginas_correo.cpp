@@ -1,11 +1,27 @@
 #include "paginas_correo.h"
 
 #include "installation_settings.h"
+#include "token_respuesta.h"
 #include "tpagebuffer.h"
 
-QString PaginasCorreo::pedido_aprobacion(const QString &dir_actual, int cod, int usuario,
-                                         const QString &opciones_no_aceptacion)
+#include <QDateTime>
+
+QString PaginasCorreo::enlace_respuesta(int cod, int usuario, const QString &fecha_pedido)
 {
+    const TokenRespuesta tokens(InstallationSettings::answerLinkSecret(),
+                                InstallationSettings::answerLinkDays());
+    const QString token =
+        tokens.firmo({cod, usuario, fecha_pedido, QDateTime::currentSecsSinceEpoch()});
+    const QString direccion = InstallationSettings::approvalAnswerUrl();
+    return direccion + (direccion.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) +
+           QStringLiteral("t=") + token;
+}
+
+QString PaginasCorreo::pedido_aprobacion(const QString &dir_actual, int cod, int usuario,
+                                         const QString &opciones_no_aceptacion,
+                                         const QString &fecha_pedido)
+{
+    const QString enlace = enlace_respuesta(cod, usuario, fecha_pedido);
     TPageBuffer pag;
     pag.SourceFromFile(dir_actual + QStringLiteral("/mail.html"));
     pag.SetVarVal(QStringLiteral("cod"), QString::number(cod));
@@ -14,6 +30,8 @@ QString PaginasCorreo::pedido_aprobacion(const QString &dir_actual, int cod, int
     pag.SetVarVal(QStringLiteral("NoAceptacion"), opciones_no_aceptacion);
     pag.SetVarVal(QStringLiteral("url_respuesta"),
                   InstallationSettings::approvalAnswerUrl().toHtmlEscaped());
+    pag.SetVarVal(QStringLiteral("url_aceptar"), (enlace + QStringLiteral("&d=A")).toHtmlEscaped());
+    pag.SetVarVal(QStringLiteral("url_rechazar"), (enlace + QStringLiteral("&d=R")).toHtmlEscaped());
     return pag.SaveContent(QStringLiteral(".HTML"));
 }
 

@@ -9,9 +9,15 @@ class PaginasCorreo
 {
 public:
     // opciones_no_aceptacion is the HTML option list of the non-acceptance codes, as
-    // Tno_aceptacion::cargo_combo_html gives it.
+    // Tno_aceptacion::cargo_combo_html gives it; fecha_pedido is the request's date as its log
+    // entry stores it. The page carries the manager's signed links to the answer service
+    // ("url_aceptar", "url_rechazar"); an installation without a valid link secret raises
+    // std::invalid_argument.
     static QString pedido_aprobacion(const QString &dir_actual, int cod, int usuario,
-                                     const QString &opciones_no_aceptacion);
+                                     const QString &opciones_no_aceptacion,
+                                     const QString &fecha_pedido);
+    // The answer service's address for the manager's answer to that request.
+    static QString enlace_respuesta(int cod, int usuario, const QString &fecha_pedido);
     static QString aviso_extension(const QString &nombre, const QString &cliente,
                                    const QString &padre);
 };

@@ -29,15 +29,15 @@ bool leo_configuracion(ServicioRespuestas::Configuracion &configuracion, QString
     const auto valor = [](const char *clave, const QString &defecto = {}) {
         return InstallationSettings::value(QLatin1String(clave), defecto).trimmed();
     };
-    configuracion.secreto = valor("RespuestasSecreto").toUtf8();
-    if (configuracion.secreto.size() < 32) {
+    configuracion.secreto = InstallationSettings::answerLinkSecret();
+    if (configuracion.secreto.size() < TokenRespuesta::kLargoMinimoSecreto) {
         error = QStringLiteral("Falta el secreto de los enlaces de respuesta (RespuestasSecreto, "
                                "32 caracteres o más) en la configuración de la instalación");
         return false;
     }
     configuracion.direccion = valor("RespuestasDireccion", QStringLiteral("127.0.0.1"));
     configuracion.puerto = valor("RespuestasPuerto", QStringLiteral("8089")).toInt();
-    configuracion.dias_validez = qMax(1, valor("RespuestasDiasValidez", QStringLiteral("30")).toInt());
+    configuracion.dias_validez = InstallationSettings::answerLinkDays();
     configuracion.base.Alias = valor("RespuestasAliasCoti", QStringLiteral("COTI"));
     const QString certificado = valor("RespuestasCertificado");
     const QString clave = valor("RespuestasClave");

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr qsizetype kLargoMinimoSecreto = 32;
 constexpr qint64 kSegundosPorDia = 24 * 60 * 60;
 // A link issued a little "later" than the server's clock (another workstation's clock ahead)
 // is still taken.

@@ -35,6 +35,8 @@ public:
 
     // The longest token accepted.
     static constexpr int kLargoMaximo = 256;
+    // The shortest secret taken.
+    static constexpr qsizetype kLargoMinimoSecreto = 32;
 
 private:
     QByteArray firma(const QByteArray &texto) const;

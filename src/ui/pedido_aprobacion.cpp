@@ -2,12 +2,15 @@
 
 #include "cotizaciones_globales.h"
 #include "globales.h"
+#include "installation_settings.h"
+#include "mensajes.h"
 #include "paginas_correo.h"
 #include "tautorizaciones.h"
 #include "tcoti_cliente.h"
 #include "tenvio.h"
 #include "tgrupo.h"
 #include "tno_aceptacion.h"
+#include "token_respuesta.h"
 #include "tsecurity_user.h"
 #include "tusuario.h"
 
@@ -36,6 +39,8 @@ PedidoAprobacion::PedidoAprobacion(const TSecurityUser &usuario, QString dir_htm
 
 bool PedidoAprobacion::envio(int cod, bool particular)
 {
+    if (!puedo_firmar_enlaces())
+        return false;
     preparo_log();
     TEnvio ventana(usuario_, dir_html_, padre_);
     for (const mensaje &m : destinatarios(cod))
@@ -54,12 +59,22 @@ bool PedidoAprobacion::envio(int cod, bool particular)
     return true;
 }
 
+bool PedidoAprobacion::puedo_firmar_enlaces()
+{
+    if (InstallationSettings::answerLinkSecret().size() >= TokenRespuesta::kLargoMinimoSecreto)
+        return true;
+    mensaje_error(QStringLiteral("No se puede pedir la aprobación: falta el secreto de los enlaces "
+                                 "de respuesta (RespuestasSecreto, 32 caracteres o más) en la "
+                                 "configuración de la instalación."));
+    return false;
+}
+
 void PedidoAprobacion::preparo_log()
 {
     TGrupo grupos(DbCoti);
     Autorizaciones->clear();
     Autorizaciones->agrego_item(grupos.DoyIDGrupo(kCotizadores), Tcotizacion::ACEPTADA,
-                                usuario_.Id(), QStringLiteral("A"), QString(), TDateTime::now());
+                                usuario_.Id(), QStringLiteral("A"), QString(), pedido_);
     Autorizaciones->agrego_item(grupos.DoyIDGrupo(kGerencia), Tcotizacion::PENDIENTE_DE_RESPUESTA,
                                 -1, QString(), QString(), TDateTime());
 }
@@ -75,7 +90,8 @@ QList<mensaje> PedidoAprobacion::destinatarios(int cod)
     for (int i = 0; i < gerencia.usuarios.Count(); ++i) {
         miembro.cargo(gerencia.usuarios.getitem(i).usuario);
         mensajes << mensaje{miembro.mail, miembro.nombre,
-                            PaginasCorreo::pedido_aprobacion(dir_html_, cod, miembro.id, opciones)};
+                            PaginasCorreo::pedido_aprobacion(dir_html_, cod, miembro.id, opciones,
+                                                             Tautorizaciones::texto_fecha(pedido_))};
     }
     return mensajes;
 }

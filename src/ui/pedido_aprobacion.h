@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mensaje.h"
+#include "tdatetime.h"
 
 #include <QList>
 #include <QString>
@@ -24,8 +25,11 @@ private:
     void preparo_log();
     // The members of "Gerencia" with the request page filled for each.
     QList<mensaje> destinatarios(int cod);
+    // Whether the installation can sign the managers' answer links; says why not.
+    static bool puedo_firmar_enlaces();
 
     const TSecurityUser &usuario_;
     QString dir_html_;
     QWidget *padre_;
+    TDateTime pedido_ = TDateTime::now();  // the request's date: its log entry and its links
 };

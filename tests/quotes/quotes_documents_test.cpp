@@ -6,8 +6,10 @@
 #include "settings_location.h"
 #include "tcoti_cliente.h"
 #include "tno_aceptacion.h"
+#include "token_respuesta.h"
 #include "tpagebuffer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,9 +19,13 @@
 #include <QTextStream>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
+
+// The installation's secret of the answer links in the tests.
+const QString kSecreto = QStringLiteral("secreto-de-los-enlaces-de-la-prueba-32-bytes-o-mas");
 
 // Concepts and magnitudes of the tests, beside the demo ones.
 constexpr int kFlete = 901;         // no VAT
@@ -345,21 +351,42 @@ TEST_P(QuotesDocumentsTest, MailedPagesCarryTheirVariables)
 {
     escribe(plantilla(QStringLiteral("mail.html")),
             QStringLiteral("cod=<#cod>|observa=<#observa>|usuario=<#usuario>|"
-                           "opciones=<#NoAceptacion>|url=<#url_respuesta>"));
+                           "opciones=<#NoAceptacion>|url=<#url_respuesta>|"
+                           "si=<#url_aceptar>|no=<#url_rechazar>"));
     const QString opciones = QStringLiteral("<option value=\"01\">PRECIO</option>");
+    const QString fecha = QStringLiteral("202612131015");
+    const QString instalacion = SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");
+    QDir().mkpath(SettingsLocation::systemDirectory());
+    EXPECT_THROW(PaginasCorreo::pedido_aprobacion(carpeta.path(), 14, 3, opciones, fecha),
+                 std::invalid_argument)
+        << "no page without the secret of the links";
+    escribe(instalacion, QStringLiteral("[Instalacion]\nRespuestasSecreto=%1\n").arg(kSecreto));
 
-    const QString pedido = PaginasCorreo::pedido_aprobacion(carpeta.path(), 14, 3, opciones);
+    const QString pedido = PaginasCorreo::pedido_aprobacion(carpeta.path(), 14, 3, opciones, fecha);
     EXPECT_TRUE(QFileInfo(pedido).fileName().startsWith(QStringLiteral("GES")));
     EXPECT_TRUE(pedido.endsWith(QStringLiteral(".HTML")));
-    EXPECT_TRUE(lee(pedido).contains(QStringLiteral("cod=14|observa=|usuario=3|opciones=") + opciones
-                                     + QStringLiteral("|url=https://www.quorvanta.com/cotizaciones/respuesta")));
+    const QString pagina = lee(pedido);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("cod=14|observa=|usuario=3|opciones=") + opciones
+                                + QStringLiteral("|url=https://www.quorvanta.com/cotizaciones/respuesta|")));
+    const auto enlace = QRegularExpression(QStringLiteral(
+        "\\|si=https://www\\.quorvanta\\.com/cotizaciones/respuesta\\?t=([A-Za-z0-9_.-]+)&amp;d=A\\|"
+        "no=https://www\\.quorvanta\\.com/cotizaciones/respuesta\\?t=\\1&amp;d=R")).match(pagina);
+    ASSERT_TRUE(enlace.hasMatch()) << pagina.toStdString();
+    TokenRespuesta::Datos datos;
+    EXPECT_EQ(TokenRespuesta(kSecreto.toUtf8(), 30)
+                  .verifico(enlace.captured(1), QDateTime::currentSecsSinceEpoch(), datos),
+              TokenRespuesta::Falla::Ninguna);
+    EXPECT_EQ(datos.codigo, 14);
+    EXPECT_EQ(datos.usuario, 3);
+    EXPECT_EQ(datos.pedido, fecha);
 
-    QDir().mkpath(SettingsLocation::systemDirectory());
-    escribe(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"),
-            QStringLiteral("[Instalacion]\nApprovalAnswerUrl=https://intranet/resp?a=1&b=2\n"));
-    EXPECT_TRUE(lee(PaginasCorreo::pedido_aprobacion(carpeta.path(), 14, 3, opciones))
-                    .contains(QStringLiteral("|url=https://intranet/resp?a=1&amp;b=2")));
-    QFile::remove(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"));
+    escribe(instalacion, QStringLiteral("[Instalacion]\nRespuestasSecreto=%1\n"
+                                        "ApprovalAnswerUrl=https://intranet/resp?a=1&b=2\n")
+                             .arg(kSecreto));
+    const QString otra = lee(PaginasCorreo::pedido_aprobacion(carpeta.path(), 14, 3, opciones, fecha));
+    EXPECT_TRUE(otra.contains(QStringLiteral("|url=https://intranet/resp?a=1&amp;b=2|")));
+    EXPECT_TRUE(otra.contains(QStringLiteral("|si=https://intranet/resp?a=1&amp;b=2&amp;t=")));
+    QFile::remove(instalacion);
 
     escribe(plantilla(QStringLiteral("noti.html")),
             QStringLiteral("n=<#Nombre>|c=<#Cliente>|p=<#Padre>"));
@@ -392,9 +419,16 @@ TEST_P(QuotesDocumentsTest, EveryDemoQuotationAndMailedPageFillsTheShippedTempla
     }
     QString opciones;
     NoAceptacion->cargo_combo_html(opciones);
-    const QString pedido = lee(PaginasCorreo::pedido_aprobacion(dir, 1, 2, opciones));
+    const QString instalacion = SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");
+    QDir().mkpath(SettingsLocation::systemDirectory());
+    escribe(instalacion, QStringLiteral("[Instalacion]\nRespuestasSecreto=%1\n").arg(kSecreto));
+    const QString pedido =
+        lee(PaginasCorreo::pedido_aprobacion(dir, 1, 2, opciones, QStringLiteral("202612131015")));
+    QFile::remove(instalacion);
     EXPECT_TRUE(marcadores(pedido).isEmpty()) << pedido.toStdString();
-    EXPECT_TRUE(pedido.contains(QStringLiteral("name=\"cod\" value=\"1\"")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("/cotizaciones/respuesta?t=")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("&amp;d=A\"")));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("&amp;d=R\"")));
 }
 
 TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
@@ -420,7 +454,8 @@ TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
         {"Listado.Cliente.html", {"cliente", "cotizaciones"}},
         {"Listado.Cliente.Cotizacion.html", {"nombre_cot", "rubros"}},
         {"Listado.Cliente.Cotizacion.Rubro.html", listado_rubro},
-        {"mail.html", {"cod", "observa", "usuario", "NoAceptacion", "url_respuesta"}},
+        {"mail.html", {"cod", "observa", "usuario", "NoAceptacion", "url_respuesta", "url_aceptar",
+                       "url_rechazar"}},
         {"noti.html", {"Nombre", "Cliente", "Padre"}},
     };
     for (const auto &[archivo, variables] : plantillas) {

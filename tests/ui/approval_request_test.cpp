@@ -3,21 +3,31 @@
 #include "cotizaciones_globales.h"
 #include "aviso_prorroga.h"
 #include "demo_security.h"
+#include "mail_fixture.h"
 #include "mail_settings.h"
 #include "pedido_aprobacion.h"
 #include "quotes_fixture.h"
 #include "recording_message_sink.h"
+#include "settings_location.h"
 #include "smtp_peer.h"
 #include "tenvio.h"
+#include "token_respuesta.h"
 #include "tsecurity_user.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
+
+const QString kSecreto = QStringLiteral("secreto-de-los-enlaces-de-la-prueba-32-bytes-o-mas");
 
 constexpr int kCoti = 3;  // a demo general quotation in state 0
 
@@ -35,6 +45,7 @@ protected:
         settings.puerto = QString::number(peer.port());
         settings.login = QStringLiteral("0");
         settings.grabo();
+        secreto_de_enlaces(kSecreto);
         usuario.setId(1);
         usuario.setLongName(QStringLiteral("Martín Rodríguez"));
         usuario.setMail(QStringLiteral("mrodriguez@despachosdelplata.example"));
@@ -69,6 +80,14 @@ protected:
         return filas;
     }
 
+    static void secreto_de_enlaces(const QString &secreto)
+    {
+        QDir().mkpath(SettingsLocation::systemDirectory());
+        QSettings instalacion(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"),
+                              QSettings::IniFormat);
+        instalacion.setValue(QStringLiteral("Instalacion/RespuestasSecreto"), secreto);
+    }
+
     QString estado() { return firstValue(QStringLiteral("select estado from COTI0001 where codigo = 3")); }
 
     SmtpPeer peer;
@@ -90,6 +109,37 @@ TEST_P(ApprovalRequestTest, EveryManagerSentRecordsTheRequestAndPutsTheQuotation
     EXPECT_TRUE(fecha == antes || fecha == despues) << fecha.toStdString();
     EXPECT_EQ(log.at(0).section(QLatin1Char('|'), 0, 3), QStringLiteral("1|2|1|A"));
     EXPECT_EQ(log.at(1), QStringLiteral("2|1|-1||189912300000"));
+
+    // Each manager's page links to the answer service for this very request.
+    QList<int> gerentes;
+    for (const QJsonObject &recibido : peer.messages()) {
+        const QString html = MailTest::partBody(recibido, QStringLiteral("text/html"), false);
+        const auto enlace = QRegularExpression(QStringLiteral("t=([A-Za-z0-9_.-]+)&amp;d=A\"")).match(html);
+        ASSERT_TRUE(enlace.hasMatch()) << html.toStdString();
+        TokenRespuesta::Datos datos;
+        EXPECT_EQ(TokenRespuesta(kSecreto.toUtf8(), 30)
+                      .verifico(enlace.captured(1), QDateTime::currentSecsSinceEpoch(), datos),
+                  TokenRespuesta::Falla::Ninguna);
+        EXPECT_EQ(datos.codigo, kCoti);
+        EXPECT_EQ(datos.pedido, fecha);
+        gerentes << datos.usuario;
+    }
+    std::sort(gerentes.begin(), gerentes.end());
+    EXPECT_EQ(gerentes, (QList<int>{3, 4}));
+}
+
+TEST_P(ApprovalRequestTest, WithoutTheSecretOfTheLinksNothingIsSentOrRecorded)
+{
+    const QStringList log = storedLog();
+    secreto_de_enlaces(QStringLiteral("corto"));
+    EXPECT_FALSE(PedidoAprobacion(usuario, QString()).envio(kCoti, false));
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
+              QStringList{"No se puede pedir la aprobación: falta el secreto de los enlaces de "
+                          "respuesta (RespuestasSecreto, 32 caracteres o más) en la configuración "
+                          "de la instalación."});
+    EXPECT_TRUE(peer.messages().isEmpty());
+    EXPECT_EQ(estado(), QStringLiteral("0"));
+    EXPECT_EQ(storedLog(), log);
 }
 
 TEST_P(ApprovalRequestTest, AManagerLeftOutKeepsStateAndLog)
