@@ -4,10 +4,15 @@
 // nothing.
 #include "curl_session.h"
 #include "demo_security.h"
+#include "mail_fixture.h"
+#include "mail_settings.h"
 #include "quotes_fixture.h"
 #include "servicio_respuestas.h"
+#include "smtp_peer.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -38,6 +43,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
+        MailSettings correo;
+        correo.host = QStringLiteral("127.0.0.1");
+        correo.puerto = QString::number(smtp.port());
+        correo.login = QStringLiteral("0");
+        correo.grabo();
         ServicioRespuestas::Configuracion configuracion;
         configuracion.secreto = kSecreto;
         configuracion.base = parameters;
@@ -103,6 +113,7 @@ protected:
                                          "from COTI0002 where CodCoti=4 and grupo=2"));
     }
 
+    SmtpPeer smtp;
     std::unique_ptr<ServicioRespuestas> servicio;
 };
 
@@ -121,6 +132,11 @@ TEST_P(ServicioRespuestasTest, TheLinkShowsTheFormAndThePostRecordsTheAnswerOnce
     EXPECT_TRUE(registrada.html.contains("La cotización 4 quedó ACEPTADA."));
     EXPECT_EQ(stored(), "2");
     EXPECT_EQ(gerencia(), "4|A|'); delete from COTI0002; -- <b>ok</b>");
+    ASSERT_EQ(smtp.messages().size(), 1) << "the author is told";
+    EXPECT_EQ(smtp.messages().first()["rcpt_tos"].toArray(),
+              QJsonArray{"lucia.fernandez@despachosdelplata.example"});
+    EXPECT_TRUE(MailTest::partBody(smtp.messages().first(), QStringLiteral("text/html"), false)
+                    .contains("&lt;b&gt;ok&lt;/b&gt;"));
 
     const Respuesta repetida = post(formulario(enlace, "decision=R"));
     EXPECT_EQ(repetida.estado, 409);
