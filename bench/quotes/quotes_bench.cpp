@@ -9,12 +9,10 @@
 #include "item_list.h"
 #include "objetos_globales.h"
 #include "odbc_test_environment.h"
+#include "postgres_server.h"
 #include "tcotizacion.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,51 +32,6 @@ constexpr int kListed = 10000;
 constexpr int kConceptBase = 1000;
 
 enum class Engine { SQLite, PostgreSQL };
-
-// A PostgreSQL server on 127.0.0.1 for this run; stopped when this goes.
-class PostgresServer
-{
-public:
-    PostgresServer()
-    {
-        QString output;
-        if (!stateDir_.isValid() || !script(QStringLiteral("start"), &output)) {
-            failure_ = QStringLiteral("PostgreSQL benchmarks skipped: no server could be started. ")
-                       + output;
-            return;
-        }
-        qputenv("QM_PG_PORT_FILE", QFile::encodeName(stateDir_.filePath(QStringLiteral("port"))));
-    }
-    ~PostgresServer()
-    {
-        if (failure_.isEmpty())
-            script(QStringLiteral("stop"), nullptr);
-    }
-    PostgresServer(const PostgresServer &) = delete;
-    PostgresServer &operator=(const PostgresServer &) = delete;
-
-    // Why the server is not running; empty when it runs.
-    const QString &failure() const { return failure_; }
-
-private:
-    bool script(const QString &action, QString *output)
-    {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral("bash"),
-                      {QStringLiteral(QM_SOURCE_DIR "/scripts/pg-test-server.sh"), action,
-                       stateDir_.path()});
-        const bool done = process.waitForFinished(120000)
-                          && process.exitStatus() == QProcess::NormalExit
-                          && process.exitCode() == 0;
-        if (output)
-            *output = QString::fromLocal8Bit(process.readAll()).trimmed();
-        return done;
-    }
-
-    QTemporaryDir stateDir_;
-    QString failure_;
-};
 
 void runInOneTransaction(DBConn &db, const QStringList &statements)
 {
