@@ -3,6 +3,7 @@
 // SQLite and on PostgreSQL over loopback, and listing 10,000 general quotations on SQLite.
 // Targets: under 0.5 s each on PostgreSQL, and for the list. PostgreSQL runs on a server of this
 // run only, started with the tests' script; without one its benchmarks are skipped, saying why.
+#include "bench_statements.h"
 #include "cotizaciones_globales.h"
 #include "database_setup.h"
 #include "dbconn.h"
@@ -33,17 +34,6 @@ constexpr int kConceptBase = 1000;
 
 enum class Engine { SQLite, PostgreSQL };
 
-void runInOneTransaction(DBConn &db, const QStringList &statements)
-{
-    TImpQuery q(&db, true);
-    db.BeginTransaction();
-    for (const QString &statement : statements) {
-        q.SQL = QStringList{statement};
-        q.ExecSQL();
-    }
-    db.EndTransaction();
-}
-
 // The expense concepts of the measured quotation, kConceptBase + 1 onwards.
 void insertConcepts(DBConn &db)
 {
@@ -54,7 +44,7 @@ void insertConcepts(DBConn &db)
                                   "values (%1, 'CONCEPTO %1', 100, 0, 'F', 2, 0, 858, 0, 0, 0, "
                                   "'F', 1)")
                        .arg(kConceptBase + c);
-    runInOneTransaction(db, inserts);
+    run_in_one_transaction(db, inserts);
 }
 
 // One database per engine with the four databases' tables and their demo rows, opened on first
@@ -232,7 +222,7 @@ void insertGeneralQuotations(DBConn &db)
                        .arg(c.receptoria)
                        .arg(i % 4);
     }
-    runInOneTransaction(db, inserts);
+    run_in_one_transaction(db, inserts);
 }
 
 void listGeneralQuotations(benchmark::State &state, Databases &databases)

@@ -2,6 +2,7 @@
 // form of quotations of its own, against PostgreSQL over loopback. Reported: answers per second
 // and the 99th-percentile latency of an answer (target under 50 ms). PostgreSQL runs on a
 // server of this run only, started with the tests' script; without one the benchmark is skipped.
+#include "bench_statements.h"
 #include "curl_session.h"
 #include "database_setup.h"
 #include "dbconn.h"
@@ -35,17 +36,6 @@ const QString kRequestDate = QStringLiteral("202612131015");
 const QByteArray kSecret = QByteArrayLiteral("secreto-del-banco-de-pruebas-32-bytes-o-mas");
 
 using Clock = std::chrono::steady_clock;
-
-void run(DBConn &db, const QStringList &statements)
-{
-    TImpQuery q(&db, true);
-    db.BeginTransaction();
-    for (const QString &statement : statements) {
-        q.SQL = QStringList{statement};
-        q.ExecSQL();
-    }
-    db.EndTransaction();
-}
 
 // The quotations the clients answer, each pending with its request in the log.
 QStringList pendingQuotations()
@@ -100,7 +90,7 @@ public:
         for (const QString &database : DatabaseSetup::databaseNames())
             setup.run(database, true);
         DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
-        run(db_, pendingQuotations());
+        run_in_one_transaction(db_, pendingQuotations());
         ServicioRespuestas::Configuracion configuracion;
         configuracion.secreto = kSecret;
         configuracion.base = parameters_;
@@ -110,7 +100,7 @@ public:
     }
 
     const QString &failure() const { return failure_; }
-    void reset() { run(db_, kReset); }
+    void reset() { run_in_one_transaction(db_, kReset); }
     int port() const { return service_->puerto(); }
 
 private:

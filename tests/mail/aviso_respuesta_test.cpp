@@ -1,6 +1,5 @@
 // The author of a quotation is told the recorded answer, by mail to a real SMTP server.
 #include "aviso_respuesta.h"
-#include "demo_security.h"
 #include "mail_fixture.h"
 #include "quotes_fixture.h"
 #include "registro_respuesta.h"
@@ -14,18 +13,15 @@ namespace {
 constexpr int kPendiente = 4;  // demo quotation pending an answer, made by lfernandez
 constexpr int kAsosa = 4;      // a manager of "Gerencia"
 
-class AvisoRespuestaTest : public QuotesTest
+class AvisoRespuestaTest : public SecuredQuotesTest
 {
 protected:
     void SetUp() override
     {
-        QuotesTest::SetUp();
+        SecuredQuotesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.puerto = QString::number(peer.port());
-        settings.login = QStringLiteral("0");
+        settings = MailTest::settingsOf(peer);
     }
 
     void rechazo(const QString &comentario)

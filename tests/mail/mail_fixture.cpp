@@ -12,7 +12,7 @@ void MailTest::TearDown()
     QFile::remove(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"));
 }
 
-MailSettings MailTest::settingsOf(const SmtpPeer &peer, const QString &login) const
+MailSettings MailTest::settingsOf(const SmtpPeer &peer, const QString &login)
 {
     MailSettings settings;
     settings.host = QStringLiteral("127.0.0.1");

@@ -23,8 +23,11 @@ protected:
     void TearDown() override;
     static void setInstallationValue(const QString &key, const QString &value);
 
+public:
     // The server's settings: plain connection unless login is "1".
-    MailSettings settingsOf(const SmtpPeer &peer, const QString &login = QStringLiteral("0")) const;
+    static MailSettings settingsOf(const SmtpPeer &peer, const QString &login = QStringLiteral("0"));
+
+protected:
     QString writeFile(const QString &name, const QByteArray &contents) const;
 
     QTemporaryDir folder;

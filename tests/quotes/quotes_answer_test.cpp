@@ -1,6 +1,5 @@
 // Managers' answers recorded on the demo quotations of SQLite and PostgreSQL: the log entry and
 // the state together, once, and nothing at all when the answer cannot be taken.
-#include "demo_security.h"
 #include "item_list.h"
 #include "quotes_fixture.h"
 #include "registro_respuesta.h"
@@ -27,15 +26,14 @@ constexpr int kMrodriguez = 1;
 const TDateTime kCuando =
     TDateTime::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5)));
 
-class QuotesAnswerTest : public QuotesTest
+class QuotesAnswerTest : public SecuredQuotesTest
 {
 protected:
     void SetUp() override
     {
-        QuotesTest::SetUp();
+        SecuredQuotesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
     }
 
     RegistroRespuesta::Resultado responde(int codigo, int usuario, Decision decision,

@@ -1,6 +1,7 @@
 #include "quotes_fixture.h"
 
 #include "database_setup.h"
+#include "demo_security.h"
 #include "globales.h"
 
 void QuotesTest::SetUp()
@@ -35,4 +36,12 @@ QList<int> QuotesTest::demoCodes(bool particular)
     for (; !q->Eof(); q->Next())
         codes << q->Fields(0).AsInteger();
     return codes;
+}
+
+void SecuredQuotesTest::SetUp()
+{
+    QuotesTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
 }

@@ -19,3 +19,11 @@ protected:
 
     std::unique_ptr<ObjetosGlobales> globales;
 };
+
+// The same with the demo's security data in the quotation database: its users and groups
+// ("Cotizadores", "Gerencia") and the program.
+class SecuredQuotesTest : public QuotesTest
+{
+protected:
+    void SetUp() override;
+};

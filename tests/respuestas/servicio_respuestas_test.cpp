@@ -3,7 +3,6 @@
 // answer once, and forged, expired, replaced, replayed, oversized or foreign requests change
 // nothing.
 #include "curl_session.h"
-#include "demo_security.h"
 #include "mail_fixture.h"
 #include "mail_settings.h"
 #include "quotes_fixture.h"
@@ -34,20 +33,15 @@ struct Respuesta
     QString html;
 };
 
-class ServicioRespuestasTest : public QuotesTest
+class ServicioRespuestasTest : public SecuredQuotesTest
 {
 protected:
     void SetUp() override
     {
-        QuotesTest::SetUp();
+        SecuredQuotesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
-        MailSettings correo;
-        correo.host = QStringLiteral("127.0.0.1");
-        correo.puerto = QString::number(smtp.port());
-        correo.login = QStringLiteral("0");
-        correo.grabo();
+        MailTest::settingsOf(smtp).grabo();
         ServicioRespuestas::Configuracion configuracion;
         configuracion.secreto = kSecreto;
         configuracion.base = parameters;

@@ -2,7 +2,6 @@
 // got it.
 #include "cotizaciones_globales.h"
 #include "aviso_prorroga.h"
-#include "demo_security.h"
 #include "mail_fixture.h"
 #include "mail_settings.h"
 #include "pedido_aprobacion.h"
@@ -31,20 +30,15 @@ const QString kSecreto = QStringLiteral("secreto-de-los-enlaces-de-la-prueba-32-
 
 constexpr int kCoti = 3;  // a demo general quotation in state 0
 
-class ApprovalRequestTest : public QuotesTest
+class ApprovalRequestTest : public SecuredQuotesTest
 {
 protected:
     void SetUp() override
     {
-        QuotesTest::SetUp();
+        SecuredQuotesTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        DemoSecurity::prepare(alias, QStringLiteral("cotizaciones"));
-        MailSettings settings;
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.puerto = QString::number(peer.port());
-        settings.login = QStringLiteral("0");
-        settings.grabo();
+        MailTest::settingsOf(peer).grabo();
         secreto_de_enlaces(kSecreto);
         usuario.setId(1);
         usuario.setLongName(QStringLiteral("Martín Rodríguez"));
