@@ -41,6 +41,11 @@ RegistroRespuesta::RegistroRespuesta(DBConn *cotizaciones, DBConn *seguridad)
 {
 }
 
+QString RegistroRespuesta::sin_respuesta_pendiente(int codigo)
+{
+    return motivo_no_pendiente(codigo, grupo_gerencia());
+}
+
 RegistroRespuesta::Resultado RegistroRespuesta::registro(const Respuesta &respuesta)
 {
     try {
@@ -139,6 +144,8 @@ QString RegistroRespuesta::motivo_no_pendiente(int codigo, int gerencia)
         return QStringLiteral("La cotización %1 no existe.").arg(codigo);
     const int estado = cons.FieldByName(QStringLiteral("estado")).AsInteger();
     cons.Close();
+    if (estado == Tcotizacion::PENDIENTE_DE_RESPUESTA)
+        return QString();
     if (estado == Tcotizacion::ACEPTADA || estado == Tcotizacion::RECHAZADA)
         return quien_respondio(codigo, gerencia, estado);
     return QStringLiteral("La cotización %1 no está pendiente de respuesta (estado %2).")

@@ -38,6 +38,9 @@ public:
     // whom and when) or its log holds no unanswered request. Database errors raise, with
     // nothing written.
     Resultado registro(const Respuesta &respuesta);
+    // Empty while the quotation awaits an answer; otherwise why it takes none (missing,
+    // answered already: by whom and when, or in another state).
+    QString sin_respuesta_pendiente(int codigo);
 
 private:
     struct Rechazo

@@ -51,6 +51,9 @@ AtencionRespuesta::Contestacion AtencionRespuesta::muestro_formulario(const Pedi
 {
     const TokenRespuesta::Datos datos = verifico_enlace(pedido.token);
     verifico_pedido_vigente(datos);
+    const QString respondida = RegistroRespuesta(db_, db_).sin_respuesta_pendiente(datos.codigo);
+    if (!respondida.isEmpty())
+        throw Rechazo{409, QStringLiteral("Sin respuesta pendiente"), respondida};
     TImpQuery cons(db_);
     cons.setSQL({QStringLiteral("Select nombre, cliente, observacion from COTI0001"),
                  QStringLiteral("Where codigo = %1").arg(datos.codigo)});

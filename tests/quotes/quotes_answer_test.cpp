@@ -78,12 +78,15 @@ protected:
 TEST_P(QuotesAnswerTest, AcceptanceAndRejectionAreStoredAsTheFamilyReadsThem)
 {
     const QString hostile = QStringLiteral("'); delete from COTI0002; -- <b>\"ok\"</b> \\");
+    EXPECT_EQ(RegistroRespuesta(&db, &db).sin_respuesta_pendiente(kPendiente), QString());
 
     EXPECT_TRUE(responde(kPendiente, kCpereira, Decision::Aceptar, {}, hostile).registrada);
     EXPECT_TRUE(responde(kOtraPendiente, kAsosa, Decision::Rechazar, QStringLiteral("PLAZO"),
                          QStringLiteral("Pedir 30 días"))
                     .registrada);
 
+    EXPECT_EQ(RegistroRespuesta(&db, &db).sin_respuesta_pendiente(kPendiente),
+              "La cotización 4 ya fue respondida: ACEPTADA por cpereira el 14/12/2026 09:05.");
     EXPECT_EQ(stored(kPendiente), (QStringList{"2", "1|2|2|A|202611201010|",
                                                "2|2|3|A|202612140905|" + hostile}));
     EXPECT_EQ(stored(kOtraPendiente),

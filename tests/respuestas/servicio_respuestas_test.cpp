@@ -132,7 +132,14 @@ TEST_P(ServicioRespuestasTest, TheLinkShowsTheFormAndThePostRecordsTheAnswerOnce
     EXPECT_TRUE(MailTest::partBody(smtp.messages().first(), QStringLiteral("text/html"), false)
                     .contains("&lt;b&gt;ok&lt;/b&gt;"));
 
-    const Respuesta repetida = post(formulario(enlace, "decision=R"));
+    const Respuesta otraVez = get(enlace);
+    EXPECT_EQ(otraVez.estado, 409);
+    EXPECT_TRUE(otraVez.html.contains("ya fue respondida: ACEPTADA por asosa el "));
+
+    const QByteArray valorDelFormulario = "&f=" + QUrl::toPercentEncoding(
+        TokenRespuesta(kSecreto, 30).valor_formulario(enlace));
+    const Respuesta repetida =
+        post("t=" + QUrl::toPercentEncoding(enlace) + valorDelFormulario + "&decision=R");
     EXPECT_EQ(repetida.estado, 409);
     EXPECT_TRUE(repetida.html.contains("ya fue respondida: ACEPTADA por asosa el "))
         << repetida.html.toStdString();
