@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
@@ -127,10 +126,11 @@ std::vector<double> answer(int client, int port, std::latch &start)
     std::vector<double> milliseconds;
     start.arrive_and_wait();
     for (int i = 0; i < kAnswersPerClient; ++i) {
-        const CurlSession::Request request{
-            QStringLiteral("http://127.0.0.1:%1/respuesta").arg(port), CurlSession::Method::Post,
-            answerForm(tokens, kFirstCode + client * kAnswersPerClient + i), {},
-            {QStringLiteral("Content-Type: application/x-www-form-urlencoded")}};
+        CurlSession::Request request;
+        request.url = QStringLiteral("http://127.0.0.1:%1/respuesta").arg(port);
+        request.method = CurlSession::Method::Post;
+        request.body = answerForm(tokens, kFirstCode + client * kAnswersPerClient + i);
+        request.headers = {QStringLiteral("Content-Type: application/x-www-form-urlencoded")};
         QByteArray page;
         const auto begin = Clock::now();
         if (session.perform(request, page) != 200)
@@ -183,7 +183,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     // The service logs every answer and its notice to the author; not the benchmark's output.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.warning=false"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,5 @@
 #include "atencion_respuesta.h"
 
-#include "aviso_respuesta.h"
 #include "edatabaseerror.h"
 #include "formulario_respuesta.h"
 #include "pagina_respuesta.h"
@@ -19,8 +18,9 @@ const QString kEnlaceInvalido = QStringLiteral("Enlace no válido");
 
 }  // namespace
 
-AtencionRespuesta::AtencionRespuesta(DBConn *db, const TokenRespuesta &tokens)
-    : db_(db), tokens_(tokens)
+AtencionRespuesta::AtencionRespuesta(DBConn *db, const TokenRespuesta &tokens,
+                                     std::function<void(int)> avisa)
+    : db_(db), tokens_(tokens), avisa_(std::move(avisa))
 {
 }
 
@@ -108,7 +108,7 @@ AtencionRespuesta::Contestacion AtencionRespuesta::registro(const Pedido &pedido
                              .arg(datos.codigo)
                              .arg(datos.usuario)
                              .arg(texto);
-    AvisoRespuesta(db_, db_, MailSettings::leo()).envio(datos.codigo);
+    avisa_(datos.codigo);
     return {200, PaginaRespuesta::mensaje(
                      QStringLiteral("Respuesta registrada"),
                      QStringLiteral("La cotización %1 quedó %2. Gracias.").arg(datos.codigo).arg(texto))};

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class DBConn;
 
 // What the answer service does with one request, on the quotation database (which also holds
@@ -31,7 +33,8 @@ public:
         QByteArray html;
     };
 
-    AtencionRespuesta(DBConn *db, const TokenRespuesta &tokens);
+    // `avisa` has the author of a quotation told of its recorded answer.
+    AtencionRespuesta(DBConn *db, const TokenRespuesta &tokens, std::function<void(int)> avisa);
 
     Contestacion atiendo(const Pedido &pedido);
 
@@ -51,4 +54,5 @@ private:
 
     DBConn *db_;
     const TokenRespuesta &tokens_;
+    std::function<void(int)> avisa_;
 };

@@ -1,8 +1,10 @@
 #include "servicio_respuestas.h"
 
 #include "atencion_respuesta.h"
+#include "avisos_pendientes.h"
 #include "dbconn.h"
 #include "formulario_respuesta.h"
+#include "pagina_respuesta.h"
 
 #include <QDebug>
 
@@ -11,13 +13,11 @@
 #include <netinet/in.h>
 
 #include <cstring>
-#include <future>
 
 namespace {
 
 constexpr unsigned kConexionesMaximas = 64;
 constexpr size_t kMemoriaPorConexion = 128 * 1024;
-constexpr unsigned kEsperaCicloMs = 100;
 
 // What arrives of one request's body: kept up to the form's bound, beyond it only noted.
 struct Cuerpo
@@ -79,11 +79,12 @@ MHD_Result contesto(MHD_Connection *conexion, const AtencionRespuesta::Contestac
 
 }  // namespace
 
-// The request handler of the serving thread, with that thread's database connection.
+// The request handler of the serving threads; each thread opens its own database connection on
+// its first request and closes it when the thread ends.
 class ServicioRespuestas::Atencion
 {
 public:
-    Atencion(DBConn *db, const TokenRespuesta &tokens) : atencion_(db, tokens) {}
+    Atencion(const ServicioRespuestas &servicio) : servicio_(servicio) {}
 
     static MHD_Result acceso(void *propio, MHD_Connection *conexion, const char *url,
                              const char *metodo, const char *, const char *datos, size_t *largo,
@@ -109,6 +110,13 @@ private:
     MHD_Result contesto_pedido(MHD_Connection *conexion, const char *url, const char *metodo,
                                const Cuerpo &cuerpo)
     {
+        DBConn *db = conexion_del_hilo();
+        if (db == nullptr)
+            return contesto(conexion, {503, PaginaRespuesta::mensaje(
+                                                QStringLiteral("Servicio no disponible"),
+                                                QStringLiteral("No se pudo conectar a la base de "
+                                                               "datos. Intente más tarde; no se "
+                                                               "registró nada."))});
         AtencionRespuesta::Pedido pedido;
         pedido.metodo = metodo;
         pedido.ruta = url;
@@ -116,10 +124,27 @@ private:
         pedido.preseleccion = valor_get(conexion, "d");
         pedido.cuerpo = cuerpo.datos;
         pedido.cuerpo_excedido = cuerpo.excedido;
-        return contesto(conexion, atencion_.atiendo(pedido));
+        AvisosPendientes &avisos = *servicio_.avisos_;
+        AtencionRespuesta atencion(db, servicio_.tokens_, [&avisos](int codigo) { avisos.agrego(codigo); });
+        return contesto(conexion, atencion.atiendo(pedido));
     }
 
-    AtencionRespuesta atencion_;
+    // The serving thread's connection; null (and a word in the log) when it cannot be opened.
+    DBConn *conexion_del_hilo() const
+    {
+        thread_local std::unique_ptr<DBConn> db;
+        if (db && db->IsConnected())
+            return db.get();
+        db = std::make_unique<DBConn>();
+        TDBParameters base = servicio_.configuracion_.base;
+        if (db->Connect(base, QString()))
+            return db.get();
+        qWarning().noquote() << "respuestas: no se pudo conectar a la base de datos:" << db->lastError();
+        db.reset();
+        return nullptr;
+    }
+
+    const ServicioRespuestas &servicio_;
 };
 
 ServicioRespuestas::ServicioRespuestas(Configuracion configuracion)
@@ -128,41 +153,33 @@ ServicioRespuestas::ServicioRespuestas(Configuracion configuracion)
 {
 }
 
+// The threads end before the notices still queued are sent and their queue goes.
 ServicioRespuestas::~ServicioRespuestas()
 {
-    detener_ = true;
-    if (hilo_.joinable())
-        hilo_.join();
+    if (daemon_ != nullptr)
+        MHD_stop_daemon(daemon_);
 }
 
 bool ServicioRespuestas::inicio(QString &error)
 {
-    std::promise<bool> listo;
-    hilo_ = std::thread([this, &listo, &error] {
-        DBConn db;
-        TDBParameters base = configuracion_.base;
-        if (!db.Connect(base, QStringLiteral("respuestas"))) {
-            error = QStringLiteral("No se pudo conectar a la base de cotizaciones: ") + db.lastError();
-            listo.set_value(false);
-            return;
-        }
-        Atencion atencion(&db, tokens_);
-        if (!abro(atencion, error)) {
-            listo.set_value(false);
-            return;
-        }
-        listo.set_value(true);
-        while (!detener_)
-            MHD_run_wait(daemon_, kEsperaCicloMs);
-        MHD_stop_daemon(daemon_);
-    });
-    const bool iniciado = listo.get_future().get();
-    if (!iniciado)
-        hilo_.join();
-    return iniciado;
+    if (!pruebo_base(error))
+        return false;
+    avisos_ = std::make_unique<AvisosPendientes>(configuracion_.base);
+    atencion_ = std::make_unique<Atencion>(*this);
+    return abro(error);
 }
 
-bool ServicioRespuestas::abro(Atencion &atencion, QString &error)
+bool ServicioRespuestas::pruebo_base(QString &error) const
+{
+    DBConn db;
+    TDBParameters base = configuracion_.base;
+    if (db.Connect(base, QString()))
+        return true;
+    error = QStringLiteral("No se pudo conectar a la base de cotizaciones: ") + db.lastError();
+    return false;
+}
+
+bool ServicioRespuestas::abro(QString &error)
 {
     sockaddr_in direccion{};
     direccion.sin_family = AF_INET;
@@ -172,10 +189,12 @@ bool ServicioRespuestas::abro(Atencion &atencion, QString &error)
         return false;
     }
     const bool https = !configuracion_.certificado_pem.isEmpty();
-    unsigned int opciones = MHD_USE_AUTO | MHD_USE_ERROR_LOG | (https ? MHD_USE_TLS : 0);
+    const unsigned int opciones =
+        MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ERROR_LOG | (https ? MHD_USE_TLS : 0);
     daemon_ = MHD_start_daemon(
-        opciones, 0, nullptr, nullptr, &Atencion::acceso, &atencion,
+        opciones, 0, nullptr, nullptr, &Atencion::acceso, atencion_.get(),
         MHD_OPTION_SOCK_ADDR, reinterpret_cast<const sockaddr *>(&direccion),
+        MHD_OPTION_THREAD_POOL_SIZE, kHilos,
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(configuracion_.segundos_espera),
         MHD_OPTION_CONNECTION_LIMIT, kConexionesMaximas,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kMemoriaPorConexion,

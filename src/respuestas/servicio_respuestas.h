@@ -6,16 +6,16 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
+class AvisosPendientes;
 struct MHD_Daemon;
 
-// The HTTP server of the answer service over libmicrohttpd: one thread of its own that owns the
-// database connection and serves the requests one at a time. Requests are bounded: a body over
-// the answer form's bound is refused unread, a connection idle for the timeout is closed, and
-// each connection's memory is limited. HTTPS directly when a certificate and key are given.
+// The HTTP server of the answer service over libmicrohttpd: a pool of serving threads, each with
+// its own database connection, and the authors' notices mailed apart. Requests are bounded: a
+// body over the answer form's bound is refused unread, a connection idle for the timeout is
+// closed, and each connection's memory is limited. HTTPS directly when a certificate and key are
+// given.
 class ServicioRespuestas
 {
 public:
@@ -36,19 +36,24 @@ public:
     ServicioRespuestas(const ServicioRespuestas &) = delete;
     ServicioRespuestas &operator=(const ServicioRespuestas &) = delete;
 
-    // Listens and serves until destroyed; false with the reason when it cannot start.
+    // Listens and serves until destroyed; false with the reason when it cannot start (the
+    // database cannot be reached, the address cannot be listened on).
     bool inicio(QString &error);
     // The port it listens on.
     int puerto() const;
 
+    // Serving threads.
+    static constexpr unsigned kHilos = 4;
+
 private:
     class Atencion;
 
-    bool abro(Atencion &atencion, QString &error);
+    bool pruebo_base(QString &error) const;
+    bool abro(QString &error);
 
     Configuracion configuracion_;
     TokenRespuesta tokens_;
+    std::unique_ptr<AvisosPendientes> avisos_;
+    std::unique_ptr<Atencion> atencion_;
     MHD_Daemon *daemon_ = nullptr;
-    std::atomic<bool> detener_{false};
-    std::thread hilo_;
 };

@@ -10,11 +10,13 @@
 #include "smtp_peer.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -70,14 +72,20 @@ protected:
 
     Respuesta get(const QString &tokenEnlace) const
     {
-        return pido({url() + QStringLiteral("?t=") +
-                     QString::fromLatin1(QUrl::toPercentEncoding(tokenEnlace))});
+        CurlSession::Request pedido;
+        pedido.url = url() + QStringLiteral("?t=") +
+                     QString::fromLatin1(QUrl::toPercentEncoding(tokenEnlace));
+        return pido(pedido);
     }
 
     Respuesta post(const QByteArray &cuerpo) const
     {
-        return pido({url(), CurlSession::Method::Post, cuerpo,
-                     {}, {QStringLiteral("Content-Type: application/x-www-form-urlencoded")}});
+        CurlSession::Request pedido;
+        pedido.url = url();
+        pedido.method = CurlSession::Method::Post;
+        pedido.body = cuerpo;
+        pedido.headers = {QStringLiteral("Content-Type: application/x-www-form-urlencoded")};
+        return pido(pedido);
     }
 
     static Respuesta pido(const CurlSession::Request &pedido)
@@ -126,6 +134,10 @@ TEST_P(ServicioRespuestasTest, TheLinkShowsTheFormAndThePostRecordsTheAnswerOnce
     EXPECT_TRUE(registrada.html.contains("La cotización 4 quedó ACEPTADA."));
     EXPECT_EQ(stored(), "2");
     EXPECT_EQ(gerencia(), "4|A|'); delete from COTI0002; -- <b>ok</b>");
+    // The author is told apart from the page, by the service's notice thread.
+    QDeadlineTimer plazo(10000);
+    while (smtp.messages().isEmpty() && !plazo.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(smtp.messages().size(), 1) << "the author is told";
     EXPECT_EQ(smtp.messages().first()["rcpt_tos"].toArray(),
               QJsonArray{"lucia.fernandez@despachosdelplata.example"});
@@ -176,7 +188,13 @@ TEST_P(ServicioRespuestasTest, RequestsThatAreNotGenuineChangeNothing)
          "El formulario es demasiado grande."},
         {"malformed form", [&] { return post("t=%FF&f=&decision=Z"); }, 400,
          "El formulario contiene caracteres no válidos."},
-        {"another page", [&] { return pido({url(QStringLiteral("/admin"))}); }, 404,
+        {"another page",
+         [&] {
+             CurlSession::Request pedido;
+             pedido.url = url(QStringLiteral("/admin"));
+             return pido(pedido);
+         },
+         404,
          "Página inexistente"},
     };
     for (const Case &c : cases) {
