@@ -12,7 +12,9 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -194,7 +196,7 @@ bool ServicioRespuestas::abro(QString &error)
     daemon_ = MHD_start_daemon(
         opciones, 0, nullptr, nullptr, &Atencion::acceso, atencion_.get(),
         MHD_OPTION_SOCK_ADDR, reinterpret_cast<const sockaddr *>(&direccion),
-        MHD_OPTION_THREAD_POOL_SIZE, kHilos,
+        MHD_OPTION_THREAD_POOL_SIZE, hilos(),
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(configuracion_.segundos_espera),
         MHD_OPTION_CONNECTION_LIMIT, kConexionesMaximas,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kMemoriaPorConexion,
@@ -209,6 +211,11 @@ bool ServicioRespuestas::abro(QString &error)
         return false;
     }
     return true;
+}
+
+unsigned ServicioRespuestas::hilos()
+{
+    return std::max(2U, std::thread::hardware_concurrency());
 }
 
 int ServicioRespuestas::puerto() const

@@ -42,8 +42,9 @@ public:
     // The port it listens on.
     int puerto() const;
 
-    // Serving threads.
-    static constexpr unsigned kHilos = 4;
+    // Serving threads: one per processor core, at least two (more only queue for the cores
+    // and lengthen the slowest answers).
+    static unsigned hilos();
 
 private:
     class Atencion;
