@@ -10,7 +10,7 @@ QString pagina(const QString &titulo, const QString &contenido)
                "<title>%1</title><style>"
                "body{font-family:sans-serif;max-width:40em;margin:2em auto;padding:0 1em;"
                "color:#1b2a3a}h1{font-size:1.4em;color:#1f3a5f}label{display:block;"
-               "margin:.6em 0 .2em}select,textarea{width:100%;font:inherit}"
+               "margin:.6em 0 .2em}select,textarea{width:100%;box-sizing:border-box;font:inherit}"
                "button{margin-top:1em;padding:.5em 1.5em;font:inherit}"
                ".dato{color:#555}</style></head><body><h1>%1</h1>%2</body></html>")
         .arg(titulo.toHtmlEscaped(), contenido);
