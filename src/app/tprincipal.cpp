@@ -4,6 +4,7 @@
 #include "dbconn.h"
 #include "globales.h"
 #include "program_info.h"
+#include "tautorizaciones.h"
 #include "tgrupo.h"
 #include "tsecurity.h"
 #include "tsecurity_user.h"
@@ -212,8 +213,13 @@ void Tprincipal::inicio_seguridad()
 // of the answer checks the membership again.
 void Tprincipal::muestro_respuesta()
 {
-    for (const char *nombre : {"Responder1", "Responder2"})
-        findChild<QAction *>(QLatin1String(nombre))->setVisible(es_gerente());
+    const QList<QAction *> responder{findChild<QAction *>(QStringLiteral("Responder1")),
+                                     findChild<QAction *>(QStringLiteral("Responder2"))};
+    for (QAction *accion : responder)
+        accion->setVisible(false);  // hidden too when the look-up fails
+    const bool gerente = es_gerente();
+    for (QAction *accion : responder)
+        accion->setVisible(gerente);
 }
 
 // Nobody logged in (security switched off, a failed login) is no manager.
@@ -223,7 +229,7 @@ bool Tprincipal::es_gerente() const
     if (!Seguridad->Seguridad_activa() || actual.Id() < 0)
         return false;
     return actual.es_administrador() ||
-           actual.pertenece_grupo(Grupo->DoyIDGrupo(QStringLiteral("Gerencia")));
+           actual.pertenece_grupo(Grupo->DoyIDGrupo(Tautorizaciones::kGerencia));
 }
 
 void Tprincipal::creo_barra_herramientas()

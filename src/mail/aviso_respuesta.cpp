@@ -28,20 +28,12 @@ struct AvisoRespuesta::Respuesta
 
 namespace {
 
-const QString kGerencia = QStringLiteral("Gerencia");
-
 // A reason the notice cannot go out; nothing of it is sent.
 class SinAviso : public std::runtime_error
 {
 public:
     explicit SinAviso(const QString &motivo) : std::runtime_error(motivo.toStdString()) {}
 };
-
-QString texto_resultado(int estado)
-{
-    return estado == Tcotizacion::ACEPTADA ? QStringLiteral("ACEPTADA")
-                                           : QStringLiteral("RECHAZADA");
-}
 
 }  // namespace
 
@@ -51,7 +43,7 @@ QByteArray AvisoRespuesta::cuerpo(const Respuesta &respuesta)
                                   "<b>%4</b> por %5 el %6.</p>")
                        .arg(respuesta.autor.toHtmlEscaped())
                        .arg(respuesta.codigo)
-                       .arg(respuesta.nombre.toHtmlEscaped(), texto_resultado(respuesta.estado),
+                       .arg(respuesta.nombre.toHtmlEscaped(), Tcotizacion::texto_estado(respuesta.estado),
                             respuesta.gerente.toHtmlEscaped(),
                             respuesta.fecha.format(QStringLiteral("dd/MM/yyyy HH:nn")));
     if (!respuesta.observacion.isEmpty()) {
@@ -97,7 +89,7 @@ AvisoRespuesta::Respuesta AvisoRespuesta::leo_respuesta(int codigo) const
     cons.setSQL({QStringLiteral("Select usuario, fecha, observacion from COTI0002"),
                  QStringLiteral("Where CodCoti=%1 and grupo=%2 and estado=%3")
                      .arg(codigo)
-                     .arg(TSecurityLookups(seguridad_).doy_codigo_grupo(kGerencia))
+                     .arg(TSecurityLookups(seguridad_).doy_codigo_grupo(Tautorizaciones::kGerencia))
                      .arg(respuesta.estado)});
     cons.setActive(true);
     if (cons.Eof() || (respuesta.estado != Tcotizacion::ACEPTADA &&
@@ -130,7 +122,7 @@ void AvisoRespuesta::envio_aviso(const Respuesta &respuesta) const
     mensaje.to = respuesta.mail_autor;
     mensaje.subject = QStringLiteral("Cotización %1 %2: %3")
                           .arg(respuesta.codigo)
-                          .arg(texto_resultado(respuesta.estado), respuesta.nombre);
+                          .arg(Tcotizacion::texto_estado(respuesta.estado), respuesta.nombre);
     mensaje.htmlBody = cuerpo(respuesta);
     SmtpSender(settings_).envio(mensaje);
 }

@@ -10,28 +10,10 @@
 
 namespace {
 
-const QString kGerencia = QStringLiteral("Gerencia");
-
 int estado_de(RegistroRespuesta::Decision decision)
 {
     return decision == RegistroRespuesta::Decision::Aceptar ? Tcotizacion::ACEPTADA
                                                            : Tcotizacion::RECHAZADA;
-}
-
-QString texto_estado(int estado)
-{
-    switch (estado) {
-    case Tcotizacion::EN_ARMADO:
-        return QStringLiteral("EN ARMADO");
-    case Tcotizacion::PENDIENTE_DE_RESPUESTA:
-        return QStringLiteral("PENDIENTE DE RESPUESTA");
-    case Tcotizacion::ACEPTADA:
-        return QStringLiteral("ACEPTADA");
-    case Tcotizacion::RECHAZADA:
-        return QStringLiteral("RECHAZADA");
-    default:
-        return QString::number(estado);
-    }
 }
 
 }  // namespace
@@ -63,7 +45,7 @@ RegistroRespuesta::Resultado RegistroRespuesta::registro(const Respuesta &respue
 
 int RegistroRespuesta::grupo_gerencia() const
 {
-    return TSecurityLookups(seguridad_).doy_codigo_grupo(kGerencia);
+    return TSecurityLookups(seguridad_).doy_codigo_grupo(Tautorizaciones::kGerencia);
 }
 
 bool RegistroRespuesta::es_miembro(int usuario, int grupo) const
@@ -150,14 +132,14 @@ QString RegistroRespuesta::motivo_no_pendiente(int codigo, int gerencia)
         return quien_respondio(codigo, gerencia, estado);
     return QStringLiteral("La cotización %1 no está pendiente de respuesta (estado %2).")
         .arg(codigo)
-        .arg(texto_estado(estado));
+        .arg(Tcotizacion::texto_estado(estado));
 }
 
 QString RegistroRespuesta::quien_respondio(int codigo, int gerencia, int estado)
 {
     const QString respondida = QStringLiteral("La cotización %1 ya fue respondida: %2")
                                    .arg(codigo)
-                                   .arg(texto_estado(estado));
+                                   .arg(Tcotizacion::texto_estado(estado));
     TImpQuery cons(cotizaciones_);
     cons.setSQL({QStringLiteral("Select usuario, fecha from COTI0002"),
                  QStringLiteral("Where CodCoti=%1 and grupo=%2 and usuario >= 0")

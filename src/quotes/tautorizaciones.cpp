@@ -14,6 +14,9 @@ QString whereCodCoti(int codCoti)
 
 }  // namespace
 
+const QString Tautorizaciones::kCotizadores = QStringLiteral("Cotizadores");
+const QString Tautorizaciones::kGerencia = QStringLiteral("Gerencia");
+
 Tautorizaciones::Tautorizaciones(DBConn *dbName) : cons(dbName) {}
 
 void Tautorizaciones::agrego_item(int grupo, int estado, int usuario, const QString &tipo,

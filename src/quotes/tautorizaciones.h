@@ -33,6 +33,10 @@ public:
     // A log date as stored: "yyyyMMddHHnn", 189912300000 for the zero date.
     static QString texto_fecha(TDateTime fecha);
 
+    // The security groups of an approval request: the one that asks and the one that answers.
+    static const QString kCotizadores;
+    static const QString kGerencia;
+
     TImpQuery cons;
 
 private:

@@ -282,6 +282,22 @@ void Tcotizacion::cargo_lista_rubros(ItemList &lista)
     }
 }
 
+QString Tcotizacion::texto_estado(int estado)
+{
+    switch (estado) {
+    case EN_ARMADO:
+        return QStringLiteral("EN ARMADO");
+    case PENDIENTE_DE_RESPUESTA:
+        return QStringLiteral("PENDIENTE DE RESPUESTA");
+    case ACEPTADA:
+        return QStringLiteral("ACEPTADA");
+    case RECHAZADA:
+        return QStringLiteral("RECHAZADA");
+    default:
+        return QString::number(estado);
+    }
+}
+
 QString Tcotizacion::doy_texto_modo(int modo)
 {
     switch (modo) {

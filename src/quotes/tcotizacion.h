@@ -88,6 +88,9 @@ public:
 
     // Liquidation mode texts: 0 a), 1 b), 2 c), other values empty.
     static QString doy_texto_modo(int modo);
+    // State texts as the listing shows them ("EN ARMADO" … "RECHAZADA"); any other value as its
+    // number.
+    static QString texto_estado(int estado);
 
 protected:
     // The optional filters of the quotation lists.

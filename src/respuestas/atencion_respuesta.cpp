@@ -4,6 +4,8 @@
 #include "formulario_respuesta.h"
 #include "pagina_respuesta.h"
 #include "registro_respuesta.h"
+#include "tautorizaciones.h"
+#include "tcotizacion.h"
 #include "timpquery.h"
 #include "tno_aceptacion.h"
 #include "tsecurity_lookups.h"
@@ -103,7 +105,8 @@ AtencionRespuesta::Contestacion AtencionRespuesta::registro(const Pedido &pedido
                                     .arg(resultado.motivo);
         throw Rechazo{409, QStringLiteral("Respuesta no registrada"), resultado.motivo};
     }
-    const QString texto = formulario.acepta ? QStringLiteral("ACEPTADA") : QStringLiteral("RECHAZADA");
+    const QString texto = Tcotizacion::texto_estado(
+        formulario.acepta ? Tcotizacion::ACEPTADA : Tcotizacion::RECHAZADA);
     qInfo().noquote() << QStringLiteral("respuestas: cotización %1, usuario %2: %3")
                              .arg(datos.codigo)
                              .arg(datos.usuario)
@@ -148,7 +151,7 @@ void AtencionRespuesta::verifico_pedido_vigente(const TokenRespuesta::Datos &dat
 // The date of the quotation's current approval request: its "Cotizadores" log entry.
 QString AtencionRespuesta::fecha_pedido(int codigo)
 {
-    const int cotizadores = TSecurityLookups(db_).doy_codigo_grupo(QStringLiteral("Cotizadores"));
+    const int cotizadores = TSecurityLookups(db_).doy_codigo_grupo(Tautorizaciones::kCotizadores);
     TImpQuery cons(db_);
     cons.setSQL({QStringLiteral("Select fecha from COTI0002"),
                  QStringLiteral("Where CodCoti=%1 and grupo=%2").arg(codigo).arg(cotizadores)});

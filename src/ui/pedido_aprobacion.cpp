@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kCotizadores = QStringLiteral("Cotizadores");
-const QString kGerencia = QStringLiteral("Gerencia");
 
 bool todos_enviados(const TEnvio &ventana)
 {
@@ -73,16 +71,16 @@ void PedidoAprobacion::preparo_log()
 {
     TGrupo grupos(DbCoti);
     Autorizaciones->clear();
-    Autorizaciones->agrego_item(grupos.DoyIDGrupo(kCotizadores), Tcotizacion::ACEPTADA,
+    Autorizaciones->agrego_item(grupos.DoyIDGrupo(Tautorizaciones::kCotizadores), Tcotizacion::ACEPTADA,
                                 usuario_.Id(), QStringLiteral("A"), QString(), pedido_);
-    Autorizaciones->agrego_item(grupos.DoyIDGrupo(kGerencia), Tcotizacion::PENDIENTE_DE_RESPUESTA,
+    Autorizaciones->agrego_item(grupos.DoyIDGrupo(Tautorizaciones::kGerencia), Tcotizacion::PENDIENTE_DE_RESPUESTA,
                                 -1, QString(), QString(), TDateTime());
 }
 
 QList<mensaje> PedidoAprobacion::destinatarios(int cod)
 {
     TGrupo gerencia(DbCoti);
-    gerencia.CargarPorID(gerencia.DoyIDGrupo(kGerencia));
+    gerencia.CargarPorID(gerencia.DoyIDGrupo(Tautorizaciones::kGerencia));
     QString opciones;
     NoAceptacion->cargo_combo_html(opciones);
     Tusuario miembro(DbCoti);

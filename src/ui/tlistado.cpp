@@ -11,6 +11,7 @@
 #include "mensajes.h"
 #include "nombres_operacion.h"
 #include "tcoti_cliente.h"
+#include "tcotizacion.h"
 #include "timpquery.h"
 #include "timportador.h"
 #include "ttipo_transporte.h"
@@ -132,9 +133,9 @@ QWidget *Tlistado::creo_filtros()
     fdesde = creo_fecha(bloque, "fdesde");
     fhasta = creo_fecha(bloque, "fhasta");
     estado = creo_lista_desplegable(bloque, "estado");
-    estado->addItems({QStringLiteral("TODOS"), QStringLiteral("EN ARMADO"),
-                      QStringLiteral("PENDIENTE DE RESPUESTA"), QStringLiteral("ACEPTADA"),
-                      QStringLiteral("RECHAZADA")});
+    estado->addItem(QStringLiteral("TODOS"));
+    for (int codigo = Tcotizacion::EN_ARMADO; codigo <= Tcotizacion::RECHAZADA; ++codigo)
+        estado->addItem(Tcotizacion::texto_estado(codigo));
     cliente = creo_lista_desplegable(bloque, "cliente");
     cliente->setMinimumWidth(280);
     genericas = new QCheckBox(QStringLiteral("Genéricas"), bloque);

@@ -118,8 +118,9 @@ void TResponder::btnAceptarClick()
 // The author is told by mail; a notice that cannot go out leaves the answer recorded.
 void TResponder::informo_registro(bool acepta)
 {
-    QString texto = acepta ? QStringLiteral("La cotización quedó ACEPTADA.")
-                           : QStringLiteral("La cotización quedó RECHAZADA.");
+    QString texto = QStringLiteral("La cotización quedó %1.")
+                        .arg(Tcotizacion::texto_estado(acepta ? Tcotizacion::ACEPTADA
+                                                              : Tcotizacion::RECHAZADA));
     const QString sin_aviso = AvisoRespuesta(DbCoti, DbCoti, MailSettings::leo()).envio(codigo_);
     if (!sin_aviso.isEmpty())
         texto += QLatin1Char('\n') + sin_aviso;
