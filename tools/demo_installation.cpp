@@ -4,6 +4,7 @@
 #include "demo_currencies.h"
 #include "demo_security.h"
 #include "setup_error.h"
+#include "settings_store.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -25,6 +26,12 @@ constexpr const char *dataSources[] = {"COTI", "DUA", "ADUANA"};
 // The security tables live in the quotation database.
 constexpr const char *securityAlias = "COTI";
 
+struct Setting
+{
+    QString key;
+    QString value;
+};
+
 void makePath(const QString &path)
 {
     if (!QDir().mkpath(path))
@@ -38,6 +45,41 @@ void writeTextFile(const QString &path, const QString &text)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
         file.write(text.toUtf8()) < 0 || !file.flush())
         throw SetupError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+// Adds to the INI file's section the settings it lacks, leaving the others as they are.
+void addMissingSettings(const QString &path, const QString &section, const QList<Setting> &settings)
+{
+    QStringList missing;
+    for (const Setting &setting : settings) {
+        if (!QFileInfo::exists(path) || leo_ini(path, section, setting.key).isEmpty())
+            missing << setting.key + QLatin1Char('=') + setting.value;
+    }
+    if (missing.isEmpty())
+        return;
+    QFile file(path);
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    qsizetype at = 0;
+    while (at < lines.size() && lines.at(at).trimmed().compare(header, Qt::CaseInsensitive) != 0)
+        ++at;
+    if (at == lines.size())
+        lines.append(header);
+    for (qsizetype i = 0; i < missing.size(); ++i)
+        lines.insert(at + 1 + i, missing.at(i));
+    if (!lines.constLast().isEmpty())
+        lines.append(QString());  // the file ends with a line break
+    writeTextFile(path, lines.join(QLatin1Char('\n')));
+}
+
+QString randomHex(int bytes)
+{
+    QByteArray secret(bytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(secret.begin(), secret.end());
+    return QString::fromLatin1(secret.toHex());
 }
 
 QString shellQuoted(const QString &text)
@@ -57,15 +99,17 @@ DemoInstallation::DemoInstallation(const QString &directory, QString sourceDir)
 bool DemoInstallation::create()
 {
     messages_.clear();
-    if (QFileInfo::exists(envFilePath()))
-        return false;
-    writeOdbcIni();
-    writeSystemSettings();
-    copyTemplates();
-    loadDatabases();
-    prepareSecurity();
+    const bool fresh = !QFileInfo::exists(envFilePath());
+    if (fresh) {
+        writeOdbcIni();
+        writeSystemSettings();
+        copyTemplates();
+        loadDatabases();
+        prepareSecurity();
+    }
+    writeAnswerLoopSettings();
     writeEnvFile();
-    return true;
+    return fresh;
 }
 
 QString DemoInstallation::odbcIniPath() const
@@ -107,21 +151,28 @@ void DemoInstallation::writeSystemSettings() const
 {
     writeTextFile(QDir(settingsRoot()).filePath(QStringLiteral("system/DUA.ini")),
                   QStringLiteral("[COTIZACION]\nhtml=%1\n").arg(templatesPath()));
-    writeInstallationSecret();
 }
 
-// The demo's own secret of the answer links, made once so that links already mailed keep
-// working; the file is its owner's alone.
-void DemoInstallation::writeInstallationSecret() const
+// The demo mails through its own mail catcher and answers through its own answer service, both
+// on 127.0.0.1. Only settings that are missing are added, so an older demo gains them and the
+// secret of links already mailed stays; the installation's file is its owner's alone.
+void DemoInstallation::writeAnswerLoopSettings() const
 {
-    const QString path = QDir(settingsRoot()).filePath(QStringLiteral("system/cotizaciones.ini"));
-    if (QFile::exists(path))
-        return;
-    QByteArray secret(32, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(secret.begin(), secret.end());
-    writeTextFile(path, QStringLiteral("[Instalacion]\nRespuestasSecreto=%1\n")
-                            .arg(QString::fromLatin1(secret.toHex())));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QDir system(QDir(settingsRoot()).filePath(QStringLiteral("system")));
+    addMissingSettings(system.filePath(QStringLiteral("DUA.ini")), QStringLiteral("COTIZACION"),
+                       {{QStringLiteral("HOST"), QStringLiteral("127.0.0.1")},
+                        {QStringLiteral("Port"), QString::number(kMailPort)},
+                        {QStringLiteral("Login"), QStringLiteral("0")},
+                        {QStringLiteral("Remitente"),
+                         QStringLiteral("cotizaciones@despachosdelplata.example")}});
+    const QString installation = system.filePath(QStringLiteral("cotizaciones.ini"));
+    addMissingSettings(installation, QStringLiteral("Instalacion"),
+                       {{QStringLiteral("RespuestasSecreto"), randomHex(32)},
+                        {QStringLiteral("RespuestasDireccion"), QStringLiteral("127.0.0.1")},
+                        {QStringLiteral("RespuestasPuerto"), QString::number(kAnswerPort)},
+                        {QStringLiteral("ApprovalAnswerUrl"),
+                         QStringLiteral("http://127.0.0.1:%1/respuesta").arg(kAnswerPort)}});
+    QFile::setPermissions(installation, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void DemoInstallation::copyTemplates() const
@@ -168,9 +219,17 @@ void DemoInstallation::prepareSecurity()
                      .arg(path);
 }
 
+QString DemoInstallation::mailPath() const
+{
+    return dir_.filePath(QStringLiteral("correo"));
+}
+
 void DemoInstallation::writeEnvFile() const
 {
-    writeTextFile(envFilePath(), QStringLiteral("export ODBCINI=%1\nexport QUORVANTA_ROOT=%2\n")
-                                     .arg(shellQuoted(odbcIniPath()),
-                                          shellQuoted(settingsRoot())));
+    writeTextFile(envFilePath(),
+                  QStringLiteral("export ODBCINI=%1\nexport QUORVANTA_ROOT=%2\n"
+                                 "QM_DEMO_MAIL_PORT=%3\nQM_DEMO_MAIL_DIR=%4\n")
+                      .arg(shellQuoted(odbcIniPath()), shellQuoted(settingsRoot()))
+                      .arg(kMailPort)
+                      .arg(shellQuoted(mailPath())));
 }

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     ToolCommandLine commandLine(
         QStringLiteral("qm-demo-setup"),
         QStringLiteral("Makes a demo installation in DIR and writes DIR/demo.env; a complete "
-                       "installation is reused unchanged."),
+                       "installation is reused, given only the settings it lacks."),
         {{QStringLiteral("dir"), QStringLiteral("Installation folder."), QStringLiteral("DIR")}});
     if (!commandLine.parse(app, {QStringLiteral("dir")}))
         return 2;
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     try {
         if (!installation.create()) {
-            out << "Demo installation " << dir << " exists; nothing changed.\n";
+            out << "Demo installation " << dir << " exists; reused.\n";
             return 0;
         }
     } catch (const SetupError &error) {
