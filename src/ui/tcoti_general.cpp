@@ -65,7 +65,7 @@ void TCoti_General::cargo_form()
     nombre->setText(Cotizacion->nombre);
     observacion->setText(Cotizacion->observacion);
     muestro_rubros();
-    cargo_log();
+    muestro_aprobacion();
 }
 
 bool TCoti_General::puedo_agregar_rubro()

@@ -100,7 +100,7 @@ void TCoti_Particular::cargo_form()
     observacion->setText(CotiCliente->observacion);
     muestro_datos_cliente();
     muestro_rubros();
-    cargo_log();
+    muestro_aprobacion();
 }
 
 void TCoti_Particular::cargo_listas_cliente()

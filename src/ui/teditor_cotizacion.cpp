@@ -4,6 +4,7 @@
 #include "combo_box_helpers.h"
 #include "cotizaciones_globales.h"
 #include "globales.h"
+#include "iconos_estado.h"
 #include "item_list_view.h"
 #include "mensajes.h"
 #include "taduanas.h"
@@ -89,7 +90,13 @@ QLayout *TEditorCotizacion::creo_pie(const AspectoEditor &aspecto)
     QLayout *botones = creo_botones(this, aceptar_, cancelar);
     aceptar_->setObjectName(QLatin1String(aspecto.nombre_aceptar));
     BitBtn2 = cancelar;
+    icono_estado_ = new QLabel(this);
+    estado_ = new QLabel(this);
+    estado_->setObjectName(QStringLiteral("estado"));
     auto *pie = new QHBoxLayout;
+    pie->addWidget(icono_estado_);
+    pie->addWidget(estado_);
+    pie->addSpacing(12);
     pie->addWidget(SpeedButton1);
     pie->addWidget(ver_log);
     pie->addLayout(botones);
@@ -186,8 +193,11 @@ void TEditorCotizacion::muestro_rubros()
     cargo_lista_rubros();
 }
 
-void TEditorCotizacion::cargo_log()
+void TEditorCotizacion::muestro_aprobacion()
 {
+    const int estado = alta ? Tcotizacion::EN_ARMADO : cotizacion().estado;
+    icono_estado_->setPixmap(iconos_estado().value(estado).pixmap(QSize(16, 16), devicePixelRatioF()));
+    estado_->setText(QStringLiteral("Estado: <b>%1</b>").arg(Tcotizacion::texto_estado(estado)));
     ver_log->hide();
     Autorizaciones->cargo(cotizacion().codigo);
     ver_log->setVisible(Autorizaciones->count() > 0);

@@ -9,6 +9,7 @@
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -98,8 +99,9 @@ protected:
     void muestro_operacion(const Tcotizacion &coti);
     void muestro_fecha(const Tcotizacion &coti);
     void muestro_rubros();
-    // Loads the quotation's log; "Ver Log" shows only when it has entries.
-    void cargo_log();
+    // The quotation's state, with its icon, and its log: "Ver Log" shows only when the log has
+    // entries.
+    void muestro_aprobacion();
 
     // Checks of "Aceptar": each shows its message and focuses the control when it fails.
     bool nombre_correcto();
@@ -126,4 +128,6 @@ private:
     QString pregunta_eliminar_;
     int id_usuario_;
     QPushButton *aceptar_;
+    QLabel *icono_estado_;
+    QLabel *estado_;
 };

@@ -11,6 +11,7 @@
 #include "ttipo_transporte.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -31,6 +32,11 @@ protected:
     std::unique_ptr<TCoti_General> abro(int codigo)
     {
         return abro_editor<TCoti_General>(*Cotizacion, codigo, kUsuario);
+    }
+
+    static QString estado(const TCoti_General &ventana)
+    {
+        return ventana.findChild<QLabel *>(QStringLiteral("estado"))->text();
     }
 
     // A new DUA quotation of that name for the first DUA operation.
@@ -64,6 +70,7 @@ TEST_P(CotiGeneralTest, ShowsTheQuotationWithItsItemsAndLog)
     EXPECT_EQ(rubros.at(0), (QStringList{"HONORARIOS PROFESIONALES", "U$S",
                                          "a) Monto establecido en el rubro"}));
     EXPECT_FALSE(ventana->ver_log->isHidden());
+    EXPECT_EQ(estado(*ventana), QStringLiteral("Estado: <b>ACEPTADA</b>"));
 
     run({"create table SEG_GRUPOS (id integer, nombre varchar(60))",
          "create table SEG_USUARIOS (id integer, usuario varchar(60))",
@@ -75,15 +82,17 @@ TEST_P(CotiGeneralTest, ShowsTheQuotationWithItsItemsAndLog)
         ASSERT_NE(log, nullptr);
         EXPECT_EQ(filas(log->lista).last(), (QStringList{"Gerencia", "gerente", "Autorizado",
                                                           "16/12/2025 11:45", "Aprobada"}));
-        log->grab().save(QStringLiteral("/tmp/coti_log.png"));
         d->reject();
     });
     ventana->ver_logClick();
     EXPECT_EQ(guion.titles(), QStringList{QStringLiteral("Log")});
 
-    EXPECT_TRUE(abro(kExportacionRivera)->ver_log->isHidden());
+    const auto armado = abro(kExportacionRivera);
+    EXPECT_TRUE(armado->ver_log->isHidden());
+    EXPECT_EQ(estado(*armado), QStringLiteral("Estado: <b>EN ARMADO</b>"));
     const auto alta = abro(0);
     EXPECT_EQ(alta->fecha->text(), TDateTime::today().format(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(estado(*alta), QStringLiteral("Estado: <b>EN ARMADO</b>"));
 }
 
 TEST_P(CotiGeneralTest, SavesANewQuotationInCapitalsAndReopensIt)
