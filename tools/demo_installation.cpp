@@ -47,16 +47,21 @@ void writeTextFile(const QString &path, const QString &text)
         throw SetupError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
 
-// Adds to the INI file's section the settings it lacks, leaving the others as they are.
-void addMissingSettings(const QString &path, const QString &section, const QList<Setting> &settings)
+// Adds to the INI file's section the settings it lacks, leaving the others as they are; the
+// keys added.
+QStringList addMissingSettings(const QString &path, const QString &section,
+                               const QList<Setting> &settings)
 {
+    QStringList added;
     QStringList missing;
     for (const Setting &setting : settings) {
-        if (!QFileInfo::exists(path) || leo_ini(path, section, setting.key).isEmpty())
+        if (!QFileInfo::exists(path) || leo_ini(path, section, setting.key).isEmpty()) {
+            added << setting.key;
             missing << setting.key + QLatin1Char('=') + setting.value;
+        }
     }
     if (missing.isEmpty())
-        return;
+        return added;
     QFile file(path);
     QStringList lines;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -73,6 +78,7 @@ void addMissingSettings(const QString &path, const QString &section, const QList
     if (!lines.constLast().isEmpty())
         lines.append(QString());  // the file ends with a line break
     writeTextFile(path, lines.join(QLatin1Char('\n')));
+    return added;
 }
 
 QString randomHex(int bytes)
@@ -156,23 +162,25 @@ void DemoInstallation::writeSystemSettings() const
 // The demo mails through its own mail catcher and answers through its own answer service, both
 // on 127.0.0.1. Only settings that are missing are added, so an older demo gains them and the
 // secret of links already mailed stays; the installation's file is its owner's alone.
-void DemoInstallation::writeAnswerLoopSettings() const
+void DemoInstallation::writeAnswerLoopSettings()
 {
     const QDir system(QDir(settingsRoot()).filePath(QStringLiteral("system")));
-    addMissingSettings(system.filePath(QStringLiteral("DUA.ini")), QStringLiteral("COTIZACION"),
+    QStringList added = addMissingSettings(system.filePath(QStringLiteral("DUA.ini")), QStringLiteral("COTIZACION"),
                        {{QStringLiteral("HOST"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("Port"), QString::number(kMailPort)},
                         {QStringLiteral("Login"), QStringLiteral("0")},
                         {QStringLiteral("Remitente"),
                          QStringLiteral("cotizaciones@despachosdelplata.example")}});
     const QString installation = system.filePath(QStringLiteral("cotizaciones.ini"));
-    addMissingSettings(installation, QStringLiteral("Instalacion"),
+    added += addMissingSettings(installation, QStringLiteral("Instalacion"),
                        {{QStringLiteral("RespuestasSecreto"), randomHex(32)},
                         {QStringLiteral("RespuestasDireccion"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("RespuestasPuerto"), QString::number(kAnswerPort)},
                         {QStringLiteral("ApprovalAnswerUrl"),
                          QStringLiteral("http://127.0.0.1:%1/respuesta").arg(kAnswerPort)}});
     QFile::setPermissions(installation, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!added.isEmpty())
+        messages_ << QStringLiteral("settings added: %1").arg(added.join(QStringLiteral(", ")));
 }
 
 void DemoInstallation::copyTemplates() const
@@ -224,12 +232,15 @@ QString DemoInstallation::mailPath() const
     return dir_.filePath(QStringLiteral("correo"));
 }
 
+// Rewritten only when it changes, for an older demo.
 void DemoInstallation::writeEnvFile() const
 {
-    writeTextFile(envFilePath(),
-                  QStringLiteral("export ODBCINI=%1\nexport QUORVANTA_ROOT=%2\n"
-                                 "QM_DEMO_MAIL_PORT=%3\nQM_DEMO_MAIL_DIR=%4\n")
-                      .arg(shellQuoted(odbcIniPath()), shellQuoted(settingsRoot()))
-                      .arg(kMailPort)
-                      .arg(shellQuoted(mailPath())));
+    const QString text = QStringLiteral("export ODBCINI=%1\nexport QUORVANTA_ROOT=%2\n"
+                                        "QM_DEMO_MAIL_PORT=%3\nQM_DEMO_MAIL_DIR=%4\n")
+                             .arg(shellQuoted(odbcIniPath()), shellQuoted(settingsRoot()))
+                             .arg(kMailPort)
+                             .arg(shellQuoted(mailPath()));
+    QFile current(envFilePath());
+    if (!current.open(QIODevice::ReadOnly | QIODevice::Text) || current.readAll() != text.toUtf8())
+        writeTextFile(envFilePath(), text);
 }

@@ -21,7 +21,7 @@ public:
 
     // Creates the installation; false when it was complete already. Raises SetupError.
     bool create();
-    // One line per database loaded by the last create().
+    // One line per database loaded and one for the settings added by the last create().
     const QStringList &messages() const { return messages_; }
 
     QString odbcIniPath() const;
@@ -35,7 +35,7 @@ private:
     QString databaseFile(const QString &alias) const;
     void writeOdbcIni() const;
     void writeSystemSettings() const;
-    void writeAnswerLoopSettings() const;
+    void writeAnswerLoopSettings();
     void copyTemplates() const;
     void loadDatabases();
     void prepareSecurity();

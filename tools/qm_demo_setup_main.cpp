@@ -24,7 +24,10 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     try {
         if (!installation.create()) {
-            out << "Demo installation " << dir << " exists; reused.\n";
+            out << "Demo installation " << dir << " exists; "
+                << (installation.messages().isEmpty() ? QStringLiteral("nothing changed.")
+                                                      : installation.messages().join(u'\n'))
+                << '\n';
             return 0;
         }
     } catch (const SetupError &error) {

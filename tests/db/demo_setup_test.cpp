@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,13 @@ QString readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(contents);
 }
 
 struct ToolRun
@@ -104,11 +112,23 @@ TEST_F(DemoSetupTest, WritesASelfContainedInstallation)
                              "[DUA]\nDriver=SQLite3\nDatabase=%1/dua.db\nTimeout=5000\n\n"
                              "[ADUANA]\nDriver=SQLite3\nDatabase=%1/aduana.db\nTimeout=5000\n\n")
                   .arg(data));
+    // The demo mails through its own catcher and links its requests to its own answer service.
     EXPECT_EQ(readFile(demoFile(QStringLiteral("settings/system/DUA.ini"))),
-              QStringLiteral("[COTIZACION]\nhtml=%1\n").arg(demoFile(QStringLiteral("templates"))));
+              QStringLiteral("[COTIZACION]\nHOST=127.0.0.1\nPort=8025\nLogin=0\n"
+                             "Remitente=cotizaciones@despachosdelplata.example\nhtml=%1\n")
+                  .arg(demoFile(QStringLiteral("templates"))));
+    const QString installation = readFile(demoFile(QStringLiteral("settings/system/cotizaciones.ini")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\[Instalacion\\]\nRespuestasSecreto=[0-9a-f]{64}\n"
+                                                  "RespuestasDireccion=127.0.0.1\nRespuestasPuerto=8089\n"
+                                                  "ApprovalAnswerUrl=http://127.0.0.1:8089/respuesta\n$"))
+                    .match(installation)
+                    .hasMatch())
+        << installation.toStdString();
     EXPECT_EQ(readFile(demoFile(QStringLiteral("demo.env"))),
-              QStringLiteral("export ODBCINI='%1'\nexport QUORVANTA_ROOT='%2'\n")
-                  .arg(demoFile(QStringLiteral("odbc.ini")), demoFile(QStringLiteral("settings"))));
+              QStringLiteral("export ODBCINI='%1'\nexport QUORVANTA_ROOT='%2'\n"
+                             "QM_DEMO_MAIL_PORT=8025\nQM_DEMO_MAIL_DIR='%3'\n")
+                  .arg(demoFile(QStringLiteral("odbc.ini")), demoFile(QStringLiteral("settings")),
+                       demoFile(QStringLiteral("correo"))));
     EXPECT_EQ(readFile(demoFile(QStringLiteral("templates/mail.html"))),
               QStringLiteral("<html><#cod></html>"));
     EXPECT_EQ(readFile(demoFile(QStringLiteral("templates/Listado/Listado.Cliente.html"))),
@@ -149,6 +169,32 @@ TEST_F(DemoSetupTest, SecondRunReusesTheInstallationUnchanged)
         EXPECT_EQ(QFileInfo(demoFile(name)).lastModified(), before.value(name).second)
             << name.toStdString();
     }
+}
+
+TEST_F(DemoSetupTest, AnOlderDemoGainsOnlyTheSettingsItLacks)
+{
+    ASSERT_EQ(runDemoSetup().exitCode, 0);
+    writeFile(demoFile(QStringLiteral("settings/system/DUA.ini")),
+              "[COTIZACION]\nhtml=/plantillas\nPort=2525\n");
+    writeFile(demoFile(QStringLiteral("settings/system/cotizaciones.ini")),
+              "[Instalacion]\nRespuestasSecreto=secreto-de-enlaces-ya-enviados\n");
+    writeFile(demoFile(QStringLiteral("demo.env")), "export ODBCINI=x\n");
+
+    const ToolRun again = runDemoSetup();
+    ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+    EXPECT_TRUE(again.output.contains(
+        QStringLiteral("settings added: HOST, Login, Remitente, RespuestasDireccion, "
+                       "RespuestasPuerto, ApprovalAnswerUrl")))
+        << again.output.toStdString();
+    EXPECT_EQ(readFile(demoFile(QStringLiteral("settings/system/DUA.ini"))),
+              QStringLiteral("[COTIZACION]\nHOST=127.0.0.1\nLogin=0\n"
+                             "Remitente=cotizaciones@despachosdelplata.example\nhtml=/plantillas\n"
+                             "Port=2525\n"));
+    EXPECT_TRUE(readFile(demoFile(QStringLiteral("settings/system/cotizaciones.ini")))
+                    .startsWith(QStringLiteral("[Instalacion]\nRespuestasDireccion=127.0.0.1\n")));
+    EXPECT_TRUE(readFile(demoFile(QStringLiteral("settings/system/cotizaciones.ini")))
+                    .endsWith(QStringLiteral("RespuestasSecreto=secreto-de-enlaces-ya-enviados\n")));
+    EXPECT_TRUE(readFile(demoFile(QStringLiteral("demo.env"))).contains(QStringLiteral("QM_DEMO_MAIL_PORT=8025")));
 }
 
 TEST_F(DemoSetupTest, FailureExitsNonZeroAndLeavesNoEnvironmentFile)
