@@ -18,14 +18,15 @@
 
 namespace {
 
-
-bool todos_enviados(const TEnvio &ventana)
+// The names of the rows the window did not send to.
+QStringList no_enviados(const TEnvio &ventana)
 {
+    QStringList nombres;
     for (int i = 0; i < ventana.lista->topLevelItemCount(); ++i) {
         if (ventana.icono(i) == TEnvio::kPendiente)
-            return false;
+            nombres << ventana.lista->topLevelItem(i)->text(0);
     }
-    return true;
+    return nombres;
 }
 
 }  // namespace
@@ -39,9 +40,16 @@ bool PedidoAprobacion::envio(int cod, bool particular)
 {
     if (!puedo_firmar_enlaces())
         return false;
+    const QList<mensaje> gerentes = destinatarios(cod);
+    if (gerentes.isEmpty()) {
+        mensaje_error(QStringLiteral("No se puede pedir la aprobación: el grupo \"%1\" no tiene "
+                                     "miembros. No se registró el pedido.")
+                          .arg(Tautorizaciones::kGerencia));
+        return false;
+    }
     preparo_log();
     TEnvio ventana(usuario_, dir_html_, padre_);
-    for (const mensaje &m : destinatarios(cod))
+    for (const mensaje &m : gerentes)
         ventana.agrego(m, true);
     ventana.particular = particular;
     ventana.notificacion = false;
@@ -50,10 +58,21 @@ bool PedidoAprobacion::envio(int cod, bool particular)
     else
         Cotizacion->cargo(cod);
     ventana.exec();
-    if (!todos_enviados(ventana))
+    const QStringList pendientes = no_enviados(ventana);
+    if (!pendientes.isEmpty()) {
+        mensaje_error(QStringLiteral("No se registró el pedido de aprobación: no se envió a %1. "
+                                     "La cotización sigue en su estado anterior.")
+                          .arg(pendientes.join(QStringLiteral(", "))));
         return false;
+    }
     Autorizaciones->salvo(cod);
     Cotizacion->set_estado(cod, Tcotizacion::PENDIENTE_DE_RESPUESTA);
+    mensaje_informacion(QStringLiteral("Pedido de aprobación registrado: se envió a %1. La "
+                                       "cotización quedó %2.")
+                            .arg(QString::number(gerentes.size()) +
+                                     (gerentes.size() == 1 ? QStringLiteral(" gerente")
+                                                           : QStringLiteral(" gerentes")),
+                                 Tcotizacion::texto_estado(Tcotizacion::PENDIENTE_DE_RESPUESTA)));
     return true;
 }
 

@@ -94,6 +94,9 @@ TEST_P(ApprovalRequestTest, EveryManagerSentRecordsTheRequestAndPutsTheQuotation
     const QString antes = TDateTime::now().format(QStringLiteral("yyyyMMddHHnn"));
     EXPECT_TRUE(envio({}));
     const QString despues = TDateTime::now().format(QStringLiteral("yyyyMMddHHnn"));
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Information),
+              QStringList{"Pedido de aprobación registrado: se envió a 2 gerentes. La cotización "
+                          "quedó PENDIENTE DE RESPUESTA."});
 
     EXPECT_EQ(peer.messages().size(), 2);
     EXPECT_EQ(estado(), QStringLiteral("1"));
@@ -141,6 +144,26 @@ TEST_P(ApprovalRequestTest, AManagerLeftOutKeepsStateAndLog)
     const QStringList log = storedLog();
     EXPECT_FALSE(envio({1}));
     EXPECT_EQ(peer.messages().size(), 1);
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
+              QStringList{"No se registró el pedido de aprobación: no se envió a Ana Sosa. La "
+                          "cotización sigue en su estado anterior."});
+    EXPECT_EQ(estado(), QStringLiteral("0"));
+    EXPECT_EQ(storedLog(), log);
+}
+
+TEST_P(ApprovalRequestTest, AManagementWithoutMembersIsRefusedAndNothingRecorded)
+{
+    const QStringList log = storedLog();
+    run({"delete from SEG_GRUPO_USER where id_grupo = (select id from SEG_GRUPOS where nombre = 'Gerencia')"});
+    QTimer::singleShot(0, [] {
+        if (QWidget *ventana = QApplication::activeModalWidget())
+            ventana->close();  // an empty sending window, closed by the user
+    });
+    EXPECT_FALSE(PedidoAprobacion(usuario, QString()).envio(kCoti, false));
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
+              QStringList{"No se puede pedir la aprobación: el grupo \"Gerencia\" no tiene "
+                          "miembros. No se registró el pedido."});
+    EXPECT_TRUE(peer.messages().isEmpty());
     EXPECT_EQ(estado(), QStringLiteral("0"));
     EXPECT_EQ(storedLog(), log);
 }
@@ -153,7 +176,10 @@ TEST_P(ApprovalRequestTest, AUserWithoutAddressSendsFromTheMailSettingsSender)
     const QString falta = QStringLiteral(
         "Error al enviar el mensaje: Falta la dirección de correo del remitente: el usuario no "
         "tiene una y la configuración de correo no indica un Remitente");
-    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error), QStringList(2, falta));
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
+              (QStringList{falta, falta,
+                           "No se registró el pedido de aprobación: no se envió a Carlos Pereira, "
+                           "Ana Sosa. La cotización sigue en su estado anterior."}));
     EXPECT_TRUE(peer.messages().isEmpty());
     EXPECT_EQ(estado(), QStringLiteral("0"));
     EXPECT_EQ(storedLog(), log);
