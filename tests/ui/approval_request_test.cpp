@@ -155,10 +155,13 @@ TEST_P(ApprovalRequestTest, AManagementWithoutMembersIsRefusedAndNothingRecorded
 {
     const QStringList log = storedLog();
     run({"delete from SEG_GRUPO_USER where id_grupo = (select id from SEG_GRUPOS where nombre = 'Gerencia')"});
-    QTimer::singleShot(0, [] {
+    QTimer cierre;  // ends with the test: it must not close the next test's window
+    cierre.setSingleShot(true);
+    QObject::connect(&cierre, &QTimer::timeout, [] {
         if (QWidget *ventana = QApplication::activeModalWidget())
             ventana->close();  // an empty sending window, closed by the user
     });
+    cierre.start(0);
     EXPECT_FALSE(PedidoAprobacion(usuario, QString()).envio(kCoti, false));
     EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
               QStringList{"No se puede pedir la aprobación: el grupo \"Gerencia\" no tiene "
