@@ -11,6 +11,7 @@
 #include "tcoti_general.h"
 #include "tcoti_particular.h"
 #include "tfrm_confi.h"
+#include "tlista_cotis.h"
 #include "tlistado.h"
 #include "tlistado_coti_cliente.h"
 #include "tno_aceptacion_dialogo.h"
@@ -21,6 +22,8 @@
 #include "tsel_coti_cliente.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,11 +40,37 @@ std::optional<int> elijo(TSelCotiBase &dialogo, int estado_selec, const QString 
     return dialogo.codigo_elegido();
 }
 
+constexpr int kHijasNombradas = 10;
+
+// What deleting a general quotation leaves behind: the particular quotations made from it keep
+// it as their parent.
+QString aviso_hijas(int codigo)
+{
+    ListaCotis->cargo_clientes_con_padre(codigo);
+    const int hijas = ListaCotis->count();
+    if (hijas == 0)
+        return {};
+    QStringList nombres;
+    for (int i = 0; i < std::min(hijas, kHijasNombradas); ++i) {
+        const Titem_lista_cotis &hija = ListaCotis->getitem(i);
+        nombres << QStringLiteral("- %1 (%2)").arg(hija.nombre, hija.cliente);
+    }
+    if (hijas > kHijasNombradas)
+        nombres << QStringLiteral("y %1 más").arg(hijas - kHijasNombradas);
+    return QStringLiteral("\n\nEs la cotización padre de %1 %2, que quedará%3 con su padre "
+                          "eliminado:\n%4")
+        .arg(hijas)
+        .arg(hijas == 1 ? QStringLiteral("cotización particular")
+                        : QStringLiteral("cotizaciones particulares"))
+        .arg(hijas == 1 ? QString() : QStringLiteral("n"))
+        .arg(nombres.join(QLatin1Char('\n')));
+}
+
 // Loads the quotation into coti and deletes it when the user confirms.
-void elimino(Tcotizacion &coti, int codigo)
+void elimino(Tcotizacion &coti, int codigo, bool particular)
 {
     coti.cargo(codigo);
-    if (confirmo(kPreguntaEliminar + coti.nombre))
+    if (confirmo(kPreguntaEliminar + coti.nombre + (particular ? QString() : aviso_hijas(codigo))))
         coti.elimino(codigo);
 }
 
@@ -142,7 +171,7 @@ void ComandosPrincipal::VerRechazadas1Click()
 void ComandosPrincipal::Eliminar1Click()
 {
     if (const auto codigo = elijo_general(Tcotizacion::EN_ARMADO))
-        elimino(*Cotizacion, *codigo);
+        elimino(*Cotizacion, *codigo, false);
 }
 
 void ComandosPrincipal::ImprimirRTF1Click()
@@ -225,7 +254,7 @@ void ComandosPrincipal::VerRechazadas2Click()
 void ComandosPrincipal::Eliminar2Click()
 {
     if (const auto codigo = elijo_particular(Tcotizacion::EN_ARMADO))
-        elimino(*CotiCliente, *codigo);
+        elimino(*CotiCliente, *codigo, true);
 }
 
 void ComandosPrincipal::Enviar2Click()

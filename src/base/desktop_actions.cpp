@@ -1,5 +1,7 @@
 #include "desktop_actions.h"
 
+#include "mensajes.h"
+
 #include <cstdio>
 
 namespace {
@@ -19,13 +21,25 @@ const Desktop::Result kNoDesktop{false, 0};
 Desktop::Result abro_archivo(const QString &ruta)
 {
     logRequest("abrir", ruta);
-    return installedDesktop != nullptr ? installedDesktop->open(ruta) : kNoDesktop;
+    const Desktop::Result result =
+        installedDesktop != nullptr ? installedDesktop->open(ruta) : kNoDesktop;
+    if (!result.succeeded)
+        mensaje_error(QStringLiteral("No se pudo abrir el documento: el escritorio no tiene un "
+                                     "programa para mostrarlo. El documento quedó en %1")
+                          .arg(ruta));
+    return result;
 }
 
 Desktop::Result imprimo_archivo(const QString &ruta)
 {
     logRequest("imprimir", ruta);
-    return installedDesktop != nullptr ? installedDesktop->print(ruta) : kNoDesktop;
+    const Desktop::Result result =
+        installedDesktop != nullptr ? installedDesktop->print(ruta) : kNoDesktop;
+    if (!result.succeeded)
+        mensaje_error(QStringLiteral("Se produjo el error %1 al imprimir el documento %2")
+                          .arg(result.error)
+                          .arg(ruta));
+    return result;
 }
 
 QStringList programas_de_correo()

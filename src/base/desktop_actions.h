@@ -6,6 +6,7 @@
 #include <QString>
 
 // Every desktop action of the program. Each request is also written to the log (stderr).
+// Opening or printing a document that fails says so in an error box naming the file.
 Desktop::Result abro_archivo(const QString &ruta);
 Desktop::Result imprimo_archivo(const QString &ruta);
 QStringList programas_de_correo();

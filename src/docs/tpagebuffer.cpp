@@ -2,7 +2,6 @@
 
 #include "desktop_actions.h"
 #include "document_file.h"
-#include "mensajes.h"
 #include "template_download.h"
 #include "template_text.h"
 
@@ -151,9 +150,7 @@ void TPageBuffer::ViewContent(const QString &Ext) const
 
 void TPageBuffer::PrintContent(const QString &Ext) const
 {
-    const Desktop::Result result = imprimo_archivo(SaveContent(Ext));
-    if (!result.succeeded)
-        mensaje_error(QStringLiteral("Se produjo el error ") + QString::number(result.error));
+    imprimo_archivo(SaveContent(Ext));
 }
 
 QString TPageBuffer::SaveContent(const QString &Ext) const

@@ -6,9 +6,11 @@
 namespace {
 
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString &title,
-                                    const QString &text, QMessageBox::StandardButtons buttons)
+                                    const QString &text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -26,7 +28,8 @@ void QtMessageSink::showInformation(const QString &text)
 
 bool QtMessageSink::askConfirmation(const QString &text)
 {
+    // Every question asks before deleting: a stray Enter answers No.
     return showBox(QMessageBox::Question, QStringLiteral("Confirmación"), text,
-                   QMessageBox::Ok | QMessageBox::No)
+                   QMessageBox::Ok | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Ok;
 }

@@ -32,7 +32,7 @@ TEnvio::TEnvio(const TSecurityUser &usuario, QString dir_html, QWidget *parent)
       ImageList1{style()->standardIcon(QStyle::SP_MessageBoxQuestion),
                  style()->standardIcon(QStyle::SP_DialogApplyButton)}
 {
-    setObjectName(QStringLiteral("TEnvio"));
+    setObjectName(QStringLiteral("Envio"));
     setWindowTitle(QStringLiteral("Envío de mails"));
     lista->setObjectName(QStringLiteral("lista"));
     Panel1->setObjectName(QStringLiteral("Panel1"));

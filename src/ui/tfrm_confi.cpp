@@ -41,7 +41,7 @@ TfrmConfi::TfrmConfi(QWidget *parent)
       BitBtn1(nombrado(new QPushButton(QStringLiteral("Aceptar"), this), "BitBtn1")),
       BitBtn2(nombrado(new QPushButton(QStringLiteral("Cancelar"), this), "BitBtn2"))
 {
-    setObjectName(QStringLiteral("TfrmConfi"));
+    setObjectName(QStringLiteral("frmConfi"));
     setWindowTitle(QStringLiteral("Configuración"));
     tabMail = armo_pagina_mail();
     PageControl1->addTab(tabMail, QStringLiteral("E-Mail"));

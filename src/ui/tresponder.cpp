@@ -33,7 +33,7 @@ TResponder::TResponder(const Tcotizacion &coti, const QString &documento_html, i
                        QWidget *parent)
     : QDialog(parent), codigo_(coti.codigo), usuario_(usuario)
 {
-    setObjectName(QStringLiteral("TResponder"));
+    setObjectName(QStringLiteral("Responder"));
     setWindowTitle(QStringLiteral("Responder Cotización"));
     auto *disposicion = new QVBoxLayout(this);
     disposicion->addWidget(new QLabel(

@@ -58,6 +58,7 @@ protected:
                 return;
             atendido = dialogo;
             ventanas << QString::fromLatin1(dialogo->metaObject()->className());
+            nombres << dialogo->objectName();
             if (pasos.isEmpty())
                 dialogo->reject();
             else
@@ -85,6 +86,7 @@ protected:
     }
 
     std::unique_ptr<Tprincipal> ventana;
+    QStringList nombres;  // the object names of the windows opened, as permission rules see them
     RecordingMessageSink mensajes;
 };
 
@@ -107,9 +109,12 @@ TEST_P(MainWindowCommandsTest, EveryMenuItemAndButtonOpensItsWindow)
         {"MostrarCotizPorCliente1", "Tlistado_coti_cliente"},
         {"Responder1", "TSelCoti"},           {"Responder2", "TSelCotiCliente"},
     };
-    for (const auto &[nombre, clase] : casos)
+    for (const auto &[nombre, clase] : casos) {
         EXPECT_EQ(corro(QString::fromLatin1(nombre)), QStringList{QString::fromLatin1(clase)})
             << nombre;
+        // Rules name a window by its class without the leading T.
+        EXPECT_EQ(nombres.takeLast(), QString::fromLatin1(clase).mid(1)) << nombre;
+    }
 }
 
 TEST_P(MainWindowCommandsTest, ViewingAnAcceptedQuotationOpensItsEditorReadOnly)
@@ -152,6 +157,21 @@ TEST_P(MainWindowCommandsTest, DeletingAsksAndOnlyOkDeletes)
     EXPECT_EQ(countRows(QStringLiteral("from COTI0001 where codigo = 3")), 0);
     EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Question),
               QStringList(2, QStringLiteral("Desea eliminar la cotizacion EXPORTACIÓN TERRESTRE RIVERA")));
+}
+
+// A parent's deletion names the particular quotations made from it, which keep it as parent.
+TEST_P(MainWindowCommandsTest, DeletingAParentNamesItsParticularQuotations)
+{
+    mensajes.prepareAnswer(true);
+    corro(QStringLiteral("Eliminar1"), {elijo(2)});
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Question),
+              QStringList{"Desea eliminar la cotizacion IMPORTACIÓN AÉREA CARRASCO 2026\n\n"
+                          "Es la cotización padre de 2 cotizaciones particulares, que quedarán con "
+                          "su padre eliminado:\n"
+                          "- FRIGORÍFICO SAN JOSÉ - CARGA AÉREA (FRIGORÍFICO SAN JOSÉ S.A.)\n"
+                          "- ELECTRÓNICA MALVÍN - CARRASCO (ELECTRÓNICA MALVÍN S.A.)"});
+    EXPECT_EQ(countRows(QStringLiteral("from COTI0001 where codigo = 2")), 0);
+    EXPECT_EQ(countRows(QStringLiteral("from COTI0001 where padre = 2")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainWindowCommandsTest, ::testing::Values(Engine::SQLite),

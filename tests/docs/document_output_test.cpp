@@ -73,23 +73,30 @@ TEST(DocumentOutput, ContentSavedInAFileIsUtf8AndOnlyHtmlDeclaresIt)
               "<html><head><title>x</title></head><body>Cotización</body></html>\r\n");
 }
 
-TEST(DocumentOutput, ViewingOpensTheSavedDocument)
+TEST(DocumentOutput, ViewingOpensTheSavedDocumentOrSaysWhereItIs)
 {
     PrivateTempDir temp;
     RecordingDesktop desktop;
     RecordingMessageSink messages;
-    desktop.failWith(Action::Open, 2);  // not reported
     pageWithText(QStringLiteral("Cotización")).ViewContent(QStringLiteral(".HTML"));
     ASSERT_EQ(desktop.paths(Action::Open).size(), 1);
     EXPECT_EQ(desktop.requests().size(), 1);
     EXPECT_EQ(PrivateTempDir::read(desktop.paths(Action::Open).first()), kPageBytes);
     EXPECT_TRUE(messages.messages().isEmpty());
+
+    desktop.failWith(Action::Open, 2);  // no program for the kind of file
+    pageWithText(QStringLiteral("Cotización")).ViewContent(QStringLiteral(".HTML"));
+    ASSERT_EQ(desktop.paths(Action::Open).size(), 2);
+    EXPECT_EQ(messages.texts(RecordingMessageSink::Kind::Error),
+              QStringList{QStringLiteral("No se pudo abrir el documento: el escritorio no tiene un "
+                                         "programa para mostrarlo. El documento quedó en ") +
+                          desktop.paths(Action::Open).last()});
 }
 
 struct PrintCase
 {
     int error;  // 0: the print succeeds
-    QStringList errors;
+    QString error_before_path;
 };
 
 class PrintTest : public testing::TestWithParam<PrintCase>
@@ -107,13 +114,18 @@ TEST_P(PrintTest, PrintsTheSavedDocumentAndReportsAFailure)
     ASSERT_EQ(desktop.paths(Action::Print).size(), 1);
     EXPECT_EQ(desktop.requests().size(), 1);
     EXPECT_EQ(PrivateTempDir::read(desktop.paths(Action::Print).first()), kPageBytes);
-    EXPECT_EQ(messages.texts(RecordingMessageSink::Kind::Error), GetParam().errors);
-    EXPECT_EQ(messages.messages().size(), GetParam().errors.size());
+    const QStringList expected =
+        GetParam().error_before_path.isEmpty()
+            ? QStringList{}
+            : QStringList{GetParam().error_before_path + desktop.paths(Action::Print).first()};
+    EXPECT_EQ(messages.texts(RecordingMessageSink::Kind::Error), expected);
+    EXPECT_EQ(messages.messages().size(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentOutput, PrintTest,
-                         testing::Values(PrintCase{0, {}},
-                                         PrintCase{31, {QStringLiteral("Se produjo el error 31")}}));
+INSTANTIATE_TEST_SUITE_P(
+    DocumentOutput, PrintTest,
+    testing::Values(PrintCase{0, {}},
+                    PrintCase{31, QStringLiteral("Se produjo el error 31 al imprimir el documento ")}));
 
 struct CharsetCase
 {

@@ -19,6 +19,7 @@ struct BoxSeen
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;  // what Enter presses
 };
 
 // Waits for the modal message box to open, notes what it shows and presses the button.
@@ -30,7 +31,8 @@ void pressWhenShown(QMessageBox::StandardButton button, BoxSeen &seen)
             pressWhenShown(button, seen);
             return;
         }
-        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
+        seen = {box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
+                box->standardButton(box->defaultButton())};
         box->button(button)->click();
     });
 }
@@ -43,17 +45,19 @@ struct BoxCase
     bool expectedAnswer;
     QMessageBox::Icon expectedIcon;
     QMessageBox::StandardButtons expectedButtons;
+    QMessageBox::StandardButton expectedDefault;
 };
 
 const BoxCase kBoxCases[] = {
     {"error", [](const QString &t) { mensaje_error(t); return false; }, QMessageBox::Ok, false,
-     QMessageBox::Critical, QMessageBox::Ok},
+     QMessageBox::Critical, QMessageBox::Ok, QMessageBox::NoButton},
     {"information", [](const QString &t) { mensaje_informacion(t); return false; }, QMessageBox::Ok,
-     false, QMessageBox::Information, QMessageBox::Ok},
+     false, QMessageBox::Information, QMessageBox::Ok, QMessageBox::NoButton},
+    // Every question asks before deleting something: Enter answers No.
     {"confirm_ok", confirmo, QMessageBox::Ok, true, QMessageBox::Question,
-     QMessageBox::Ok | QMessageBox::No},
+     QMessageBox::Ok | QMessageBox::No, QMessageBox::No},
     {"confirm_no", confirmo, QMessageBox::No, false, QMessageBox::Question,
-     QMessageBox::Ok | QMessageBox::No},
+     QMessageBox::Ok | QMessageBox::No, QMessageBox::No},
 };
 
 class QtMessageSinkTest : public testing::TestWithParam<BoxCase>
@@ -76,6 +80,7 @@ TEST_P(QtMessageSinkTest, ShowsAModalBoxAndReturnsTheAnswer)
     EXPECT_EQ(seen.text, QStringLiteral("¿Texto?"));
     EXPECT_EQ(seen.icon, c.expectedIcon);
     EXPECT_EQ(seen.buttons, c.expectedButtons);
+    EXPECT_EQ(seen.defaultButton, c.expectedDefault);
     EXPECT_FALSE(seen.title.isEmpty());
 }
 
