@@ -3,38 +3,21 @@
 #include "candado.h"
 #include "dialogo_comun.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-// Positions in pixels from the dialog's top left corner.
-struct LoginDialog::Disposicion
-{
-    QSize tamano;
-    const char *titulo;
-    int izquierda_etiquetas;
-    int izquierda_campos;
-    bool con_candado;
-};
-
 namespace {
 
-constexpr int kMargenDerecho = 16;
-constexpr int kAlturaCampo = 21;
-
-void creo_candado(QWidget *padre)
+// The padlock left of the two rows.
+void agrego_candado(QGridLayout *grilla)
 {
-    auto *dibujo = new QLabel(padre);
+    auto *dibujo = new QLabel(grilla->parentWidget());
     dibujo->setObjectName(QStringLiteral("candado"));
     dibujo->setAttribute(Qt::WA_TranslucentBackground);
     dibujo->setPixmap(candado());
-    dibujo->move(8, 20);
-    dibujo->adjustSize();
-}
-
-QRect marco_de_campo(const QWidget *dialogo, QPoint posicion)
-{
-    return {posicion, QSize(dialogo->width() - posicion.x() - kMargenDerecho, kAlturaCampo)};
+    grilla->addWidget(dibujo, 0, 0, 2, 1, Qt::AlignCenter);
 }
 
 }  // namespace
@@ -42,39 +25,27 @@ QRect marco_de_campo(const QWidget *dialogo, QPoint posicion)
 LoginDialog::LoginDialog(Clase clase, const QString &usuario_propuesto, QWidget *parent)
     : QDialog(parent)
 {
-    static const Disposicion ingreso{{282, 127}, "Ingrese Usuario y Contraseña", 50, 120, true};
-    static const Disposicion validacion{
-        {282, 121}, "Usuario y Contraseña de Validación", 16, 88, false};
-    const Disposicion &disposicion = clase == Clase::Ingreso ? ingreso : validacion;
-
-    setWindowTitle(QString::fromUtf8(disposicion.titulo));
-    fijo_y_centro_dialogo(this, disposicion.tamano.width(), disposicion.tamano.height());
-    creo_controles(disposicion, usuario_propuesto);
-}
-
-void LoginDialog::creo_controles(const Disposicion &disposicion,
-                                 const QString &usuario_propuesto)
-{
-    if (disposicion.con_candado)
-        creo_candado(this);
-    edtUsuario = creo_fila(this, "edtUsuario", QStringLiteral("Usuario"),
-                           {disposicion.izquierda_etiquetas, 16},
-                           marco_de_campo(this, {disposicion.izquierda_campos, 8}));
+    const bool ingreso = clase == Clase::Ingreso;
+    setWindowTitle(ingreso ? QStringLiteral("Ingrese Usuario y Contraseña")
+                           : QStringLiteral("Usuario y Contraseña de Validación"));
+    QGridLayout *grilla = preparo_dialogo(this);
+    const int columna = ingreso ? 1 : 0;
+    edtUsuario = agrego_fila(grilla, "edtUsuario", QStringLiteral("Usuario"), columna);
     edtUsuario->setText(usuario_propuesto);
-    edtPassword = creo_fila(this, "edtPassword", QStringLiteral("Contraseña"),
-                            {disposicion.izquierda_etiquetas, 40},
-                            marco_de_campo(this, {disposicion.izquierda_campos, 32}));
+    edtPassword = agrego_fila(grilla, "edtPassword", QStringLiteral("Contraseña"), columna);
     campo_de_clave(edtPassword);
+    if (ingreso)
+        agrego_candado(grilla);
     creo_botones();
+    termino_dialogo(this);
 }
 
 void LoginDialog::creo_botones()
 {
-    QPushButton *aceptar = creo_boton(this, "btnAceptar", QStringLiteral("Aceptar"), {48, 64});
+    QPushButton *aceptar = agrego_boton(this, "btnAceptar", QStringLiteral("Aceptar"));
     aceptar->setDefault(true);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    QPushButton *cancelar =
-        creo_boton(this, "btnCancelar", QStringLiteral("Cancelar"), {152, 64});
+    QPushButton *cancelar = agrego_boton(this, "btnCancelar", QStringLiteral("Cancelar"));
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(edtPassword, aceptar);

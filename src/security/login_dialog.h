@@ -20,9 +20,6 @@ public:
     QString password() const;
 
 private:
-    struct Disposicion;
-
-    void creo_controles(const Disposicion &disposicion, const QString &usuario_propuesto);
     void creo_botones();
 
     QLineEdit *edtUsuario = nullptr;

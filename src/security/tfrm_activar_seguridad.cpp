@@ -4,34 +4,28 @@
 #include "installation_settings.h"
 #include "mensajes.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-constexpr int kArribaBotones = 84;
-
-}  // namespace
 
 Tfrm_activar_seguridad::Tfrm_activar_seguridad(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm_activar_seguridad"));
     setWindowTitle(QStringLiteral("Activacion de la Seguridad del Sistema"));
-    fijo_y_centro_dialogo(this, 270, 124);
     creo_controles();
+    termino_dialogo(this);
 }
 
 void Tfrm_activar_seguridad::creo_controles()
 {
-    usuario = creo_fila(this, "usuario", QStringLiteral("Usuario:"), {16, 19},
-                        QRect(88, 16, 160, 21));
-    password = creo_fila(this, "password", QStringLiteral("Password:"), {16, 47},
-                         QRect(88, 44, 160, 21));
+    QGridLayout *grilla = preparo_dialogo(this);
+    usuario = agrego_fila(grilla, "usuario", QStringLiteral("Usuario:"));
+    password = agrego_fila(grilla, "password", QStringLiteral("Password:"));
     campo_de_clave(password);
-    connect(creo_boton(this, "btnActivar", QStringLiteral("Activar"), {40, kArribaBotones}),
-            &QPushButton::clicked, this, [this] { pido_estado(true); });
-    connect(creo_boton(this, "btnDesactivar", QStringLiteral("Desactivar"), {140, kArribaBotones}),
+    connect(agrego_boton(this, "btnActivar", QStringLiteral("Activar")), &QPushButton::clicked,
+            this, [this] { pido_estado(true); });
+    connect(agrego_boton(this, "btnDesactivar", QStringLiteral("Desactivar")),
             &QPushButton::clicked, this, [this] { pido_estado(false); });
 }
 

@@ -3,19 +3,11 @@
 #include "dialogo_comun.h"
 #include "mensajes.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-constexpr int kArribaBotones = 136;
-
-QLineEdit *creo_fila_clave(QWidget *dialogo, const char *nombre, const char *etiqueta,
-                           int arriba)
-{
-    return creo_fila(dialogo, nombre, QString::fromUtf8(etiqueta), {16, arriba + 3},
-                     QRect(140, arriba, 150, 21));
-}
 
 QString largo_fuera_de_politica(const QString &limite, int caracteres)
 {
@@ -31,27 +23,27 @@ Tseg_cambiar_clave::Tseg_cambiar_clave(QWidget *parent)
 {
     setObjectName(QStringLiteral("seg_cambiar_clave"));
     setWindowTitle(QStringLiteral("Cambiar Clave del usuario"));
-    fijo_y_centro_dialogo(this, 310, 176);
     creo_controles();
+    termino_dialogo(this);
 }
 
 void Tseg_cambiar_clave::creo_controles()
 {
-    usuario = creo_fila_clave(this, "usuario", "Usuario:", 16);
+    QGridLayout *grilla = preparo_dialogo(this);
+    usuario = agrego_fila(grilla, "usuario", QStringLiteral("Usuario:"));
     usuario->setReadOnly(true);
     usuario->setEnabled(false);
-    pass_ant = creo_fila_clave(this, "pass_ant", "Contraseña Anterior:", 44);
-    pass1 = creo_fila_clave(this, "pass1", "Contraseña Nueva:", 72);
-    pass2 = creo_fila_clave(this, "pass2", "Contraseña Nueva:", 100);
+    pass_ant = agrego_fila(grilla, "pass_ant", QStringLiteral("Contraseña Anterior:"));
+    pass1 = agrego_fila(grilla, "pass1", QStringLiteral("Contraseña Nueva:"));
+    pass2 = agrego_fila(grilla, "pass2", QStringLiteral("Contraseña Nueva:"));
     for (QLineEdit *campo : {pass_ant, pass1, pass2})
         campo_de_clave(campo);
 
-    QPushButton *aceptar =
-        creo_boton(this, "btnAceptar", QStringLiteral("Aceptar"), {70, kArribaBotones});
+    QPushButton *aceptar = agrego_boton(this, "btnAceptar", QStringLiteral("Aceptar"));
     aceptar->setDefault(true);
     connect(aceptar, &QPushButton::clicked, this, &Tseg_cambiar_clave::btnAceptarClick);
-    connect(creo_boton(this, "btnCancelar", QStringLiteral("Cancelar"), {165, kArribaBotones}),
-            &QPushButton::clicked, this, &QDialog::reject);
+    connect(agrego_boton(this, "btnCancelar", QStringLiteral("Cancelar")), &QPushButton::clicked,
+            this, &QDialog::reject);
 }
 
 void Tseg_cambiar_clave::btnAceptarClick()

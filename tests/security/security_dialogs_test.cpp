@@ -1,4 +1,5 @@
 #include "dialog_script.h"
+#include "layout_checks.h"
 #include "login_dialog.h"
 #include "odbc_test_environment.h"
 #include "recording_message_sink.h"
@@ -197,26 +198,38 @@ TEST(LoginDialog, IsLaidOutForLoginAndForValidation)
 {
     LoginDialog login(LoginDialog::Clase::Ingreso, QStringLiteral("mrodriguez"));
     EXPECT_EQ(login.windowTitle(), "Ingrese Usuario y Contraseña");
-    EXPECT_EQ(login.size(), QSize(282, 127));
     EXPECT_EQ(login.usuario(), "mrodriguez");
     auto *password = login.findChild<QLineEdit *>(QStringLiteral("edtPassword"));
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(password->pos(), QPoint(120, 32));
     auto *padlock = login.findChild<QLabel *>(QStringLiteral("candado"));
     ASSERT_NE(padlock, nullptr);
-    EXPECT_EQ(padlock->pos(), QPoint(8, 20));
     EXPECT_FALSE(padlock->pixmap().isNull());
     EXPECT_TRUE(padlock->pixmap().toImage().hasAlphaChannel());
-    EXPECT_EQ(password->nextInFocusChain()->objectName(), "btnAceptar");
+    QWidget *next = password->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next->objectName(), "btnAceptar") << "Tab leaves the password for the OK button";
     EXPECT_TRUE(login.findChild<QPushButton *>(QStringLiteral("btnAceptar"))->isDefault());
 
     LoginDialog validation(LoginDialog::Clase::Validacion, QString());
     EXPECT_EQ(validation.windowTitle(), "Usuario y Contraseña de Validación");
-    EXPECT_EQ(validation.size(), QSize(282, 121));
-    EXPECT_EQ(validation.findChild<QLineEdit *>(QStringLiteral("edtUsuario"))->pos(),
-              QPoint(88, 8));
     EXPECT_EQ(validation.findChild<QLabel *>(QStringLiteral("candado")), nullptr);
+}
+
+// Each caption and button fits its text and nothing overlaps, at any font and scale (the suite
+// runs at the default scale; the screenshots are looked at also at 150%).
+TEST(SecurityDialogs, ShowEveryTextWhole)
+{
+    LoginDialog login(LoginDialog::Clase::Ingreso, QStringLiteral("mrodriguez"));
+    LoginDialog validation(LoginDialog::Clase::Validacion, QString());
+    Tseg_cambiar_clave change;
+    Tfrm_activar_seguridad security_switch;
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&login, &validation, &change, &security_switch}) {
+        dialog->show();
+        EXPECT_EQ(cut_or_crowded(dialog), QStringList()) << dialog->windowTitle().toStdString();
+        EXPECT_EQ(dialog->size(), dialog->sizeHint()) << "fits its contents";
+    }
 }
 
 TEST(LoginDialog, StartsWithTheCaretInThePassword)
