@@ -69,6 +69,35 @@ QWidget *con_titulo(const QString &titulo, QWidget *control)
     return marco;
 }
 
+QPushButton *creo_boton_de_paso(QWidget *padre, const QString &nombre, const QString &texto,
+                                const QString &ayuda)
+{
+    auto *boton = new QPushButton(texto, padre);
+    boton->setObjectName(nombre);
+    boton->setToolTip(ayuda);
+    return boton;
+}
+
+// Between the two lists: the buttons that move the selected row from one to the other, as a
+// drag does.
+QBoxLayout *creo_botones_de_paso(QWidget *par, ListaSeguridad &dentro, ListaSeguridad &fuera)
+{
+    QPushButton *agregar = creo_boton_de_paso(par, QStringLiteral("agregar_") + dentro.objectName(),
+                                              QStringLiteral("< Agregar"),
+                                              QStringLiteral("Pasa la fila elegida a la izquierda"));
+    QPushButton *quitar = creo_boton_de_paso(par, QStringLiteral("quitar_") + dentro.objectName(),
+                                             QStringLiteral("Quitar >"),
+                                             QStringLiteral("Pasa la fila elegida a la derecha"));
+    QObject::connect(agregar, &QPushButton::clicked, &dentro, [&dentro, &fuera] { dentro.recibo_de(fuera); });
+    QObject::connect(quitar, &QPushButton::clicked, &fuera, [&dentro, &fuera] { fuera.recibo_de(dentro); });
+    auto *columna = new QVBoxLayout;
+    columna->addStretch();
+    columna->addWidget(agregar);
+    columna->addWidget(quitar);
+    columna->addStretch();
+    return columna;
+}
+
 }  // namespace
 
 QWidget *creo_par_de_listas(ListaSeguridad *dentro, const QString &titulo_dentro,
@@ -79,6 +108,7 @@ QWidget *creo_par_de_listas(ListaSeguridad *dentro, const QString &titulo_dentro
     auto *par = new QWidget;
     auto *fila = new QHBoxLayout(par);
     fila->addWidget(con_titulo(titulo_dentro, dentro));
+    fila->addLayout(creo_botones_de_paso(par, *dentro, *fuera));
     fila->addWidget(con_titulo(titulo_fuera, fuera));
     return par;
 }

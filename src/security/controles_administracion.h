@@ -24,7 +24,9 @@ void fijo_y_centrado(QDialog *dialogo);
 
 // A one-column list sorted by text, named as given.
 ListaSeguridad *creo_lista_ordenada(const QString &nombre, const QString &columna, int ancho);
-// The two lists side by side under their titles, each accepting rows from the other only.
+// The two lists side by side under their titles, each accepting rows from the other only, by a
+// drag or by the buttons between them ("agregar_<dentro>" brings the selected row of `fuera`
+// into `dentro`, "quitar_<dentro>" takes the selected row of `dentro` out).
 QWidget *creo_par_de_listas(ListaSeguridad *dentro, const QString &titulo_dentro,
                             ListaSeguridad *fuera, const QString &titulo_fuera);
 

@@ -145,6 +145,16 @@ void drag(QDialog *dialog, const char *from, const char *to, const QString &capt
     EXPECT_TRUE(source->findItems(caption, Qt::MatchExactly).isEmpty());
 }
 
+void moveWithButton(QDialog *dialog, const char *from, const QString &caption, const char *button)
+{
+    auto *source = child<ListaSeguridad>(dialog, from);
+    const QList<QTreeWidgetItem *> rows = source->findItems(caption, Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1) << caption.toStdString();
+    source->setCurrentItem(rows.first());
+    press(dialog, QString::fromLatin1(button));
+    EXPECT_TRUE(source->findItems(caption, Qt::MatchExactly).isEmpty()) << caption.toStdString();
+}
+
 namespace {
 
 QAction *entryOf(QMenu *popup, const QString &entry)
@@ -179,5 +189,9 @@ QStringList SecurityAdminTest::listCaptions() const
 
 void SecurityAdminTest::screenshot(QDialog *dialog, const QString &name)
 {
-    EXPECT_TRUE(dialog->grab().save(QStringLiteral("/tmp/%1.png").arg(name)));
+    const QString folder = qEnvironmentVariable("QM_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    EXPECT_TRUE(dialog->grab().save(QStringLiteral("%1/%2@%3.png").arg(folder, name, scale)));
 }

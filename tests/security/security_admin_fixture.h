@@ -25,6 +25,8 @@ Widget *child(QDialog *dialog, const char *name)
 QStringList captions(const QTreeWidget *list);
 // Drags the row of that caption from one list of the dialog onto its partner.
 void drag(QDialog *dialog, const char *from, const char *to, const QString &caption);
+// Selects the row of that caption in the list `from` and presses the button that moves it.
+void moveWithButton(QDialog *dialog, const char *from, const QString &caption, const char *button);
 
 // A security database with this test program registered as program 5 (tasks, groups and users
 // of a small office) and a component whose administrator logged in; the administration window
@@ -51,7 +53,7 @@ protected:
     QStringList listCaptions() const;
 
     static QString exePath();
-    // Saves the dialog's image under /tmp.
+    // Saves the dialog's image into $QM_SCREENSHOT_DIR as <name>@<scale>.png, when it is set.
     static void screenshot(QDialog *dialog, const QString &name);
 
     using EngineTest::run;

@@ -102,9 +102,9 @@ TEST_P(SecurityAdminProgramsTest, GroupWindowSavesMembersProgramsAndTaskRights)
     EXPECT_EQ(countRows(QStringLiteral("from SEG_GRUPO_PROG where id_grupo=1 and id_programa=7")), 1);
 
     select(QStringLiteral("Cotizadores"));
-    script.then([](QDialog *group) {
-        drag(group, "usuarios", "usuarios_grupo", QStringLiteral("admin"));
-        drag(group, "programas_grupo", "programas", QStringLiteral("FACTURACION"));
+    script.then([](QDialog *group) {  // the buttons between the lists move rows as drags do
+        moveWithButton(group, "usuarios", QStringLiteral("admin"), "agregar_usuarios_grupo");
+        moveWithButton(group, "programas_grupo", QStringLiteral("FACTURACION"), "quitar_programas_grupo");
         typeInto(group, QStringLiteral("descripcion"), QStringLiteral("Cotizan"));
         press(group, QStringLiteral("btnAceptar"));
     });
