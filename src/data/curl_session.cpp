@@ -1,9 +1,12 @@
 #include "curl_session.h"
 
+#include "curl_failure.h"
 #include "curl_tls.h"
 #include "curl_transfer_guard.h"
 #include "ehttperror.h"
 #include "windows1252.h"
+
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -95,7 +98,7 @@ public:
         initialiseLibraryOnce();
         handle = curl_easy_init();
         if (handle == nullptr)
-            throw EHttpError(QStringLiteral("The HTTP client could not be created"));
+            throw EHttpError(QStringLiteral("No se pudo crear el cliente HTTP"));
         setFixedOptions();
     }
 
@@ -139,14 +142,24 @@ public:
         }
     }
 
-    // The limit the transfer broke, else libcurl's own explanation.
-    QString failureOf(CURLcode result, const CurlTransferGuard &guard) const
+    // The limit the transfer broke, else what went wrong with the server; the address asked
+    // for goes with libcurl's own explanation as the detail.
+    QString failureOf(CURLcode result, const CurlTransferGuard &guard, const QString &url) const
     {
         const QString limit = guard.failure(result);
         if (!limit.isEmpty())
-            return limit;
-        return errorText[0] != '\0' ? QString::fromUtf8(errorText)
-                                     : QString::fromUtf8(curl_easy_strerror(result));
+            return CurlFailure::withDetail(limit, url);
+        const CurlFailure failure(handle, result, errorText);
+        return CurlFailure::withDetail(failure.sentence(serverOf(url)),
+                                       url + QStringLiteral(": ") + failure.detail());
+    }
+
+    static QString serverOf(const QString &url)
+    {
+        const QUrl address(url);
+        const int defaultPort = address.scheme() == QLatin1String("https") ? 443 : 80;
+        return CurlFailure::server(QStringLiteral("el servidor"), address.host(),
+                                   address.port(defaultPort));
     }
 
     CURL *handle = nullptr;
@@ -197,7 +210,7 @@ long CurlSession::perform(const Request &request, QByteArray &body)
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(handle, CURLOPT_MIMEPOST, nullptr);
     if (result != CURLE_OK)
-        throw EHttpError(QStringLiteral("%1: %2").arg(request.url, d->failureOf(result, guard)));
+        throw EHttpError(d->failureOf(result, guard, request.url));
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return status;

@@ -1,5 +1,6 @@
 #include "curl_tls.h"
 
+#include "curl_failure.h"
 #include "installation_settings.h"
 
 #include <QByteArray>
@@ -17,7 +18,11 @@ QByteArray fileContents(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
-            QStringLiteral("The certificate authority file %1 cannot be read").arg(path).toStdString());
+            CurlFailure::withDetail(
+                QStringLiteral("No se puede leer el archivo de certificados de confianza %1")
+                    .arg(path),
+                file.errorString())
+                .toStdString());
     return file.readAll();
 }
 

@@ -5,6 +5,7 @@
 #include "odbc_data_sources.h"
 #include "remote_answer.h"
 #include "tdbrequest.h"
+#include "texto_error_base_datos.h"
 #include "tipo_motor.h"
 
 #include <QSqlDriver>
@@ -83,8 +84,8 @@ bool DBConn::openByKind(const TDBParameters &parameters)
     case BDAdo:
     case BDFireDac:
         if (!parameters.Path.isEmpty())
-            return fail(QStringLiteral("Desktop database files (%1) cannot be opened on this "
-                                       "system; use an ODBC data source")
+            return fail(QStringLiteral("Los archivos de base de datos de escritorio (%1) no se "
+                                       "pueden abrir en este sistema; use un origen de datos ODBC")
                             .arg(parameters.Path));
         return openOdbc(parameters);
     case BDSqlConn:
@@ -96,7 +97,7 @@ bool DBConn::openByKind(const TDBParameters &parameters)
     case BDUnDefined:
         break;
     }
-    return fail(QStringLiteral("This kind of database access is not available"));
+    return fail(QStringLiteral("Este tipo de acceso a la base de datos no está disponible"));
 }
 
 bool DBConn::openOdbc(const TDBParameters &parameters)
@@ -105,14 +106,14 @@ bool DBConn::openOdbc(const TDBParameters &parameters)
     // Without a name the ODBC manager would hand the whole connection string, password
     // included, to its default driver.
     if (parameters.Alias.trimmed().isEmpty())
-        return fail(QStringLiteral("No ODBC data source name given"));
+        return fail(QStringLiteral("Falta el nombre del origen de datos ODBC"));
     if (!db_.isValid())
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     db_.setDatabaseName(parameters.Alias);
     db_.setUserName(odbcAttributeValue(parameters.Username));
     db_.setPassword(odbcAttributeValue(parameters.Password));
     if (!db_.open())
-        return fail(db_.lastError().text());
+        return fail(texto_error_base_datos(db_.lastError()));
     return prepareSession();
 }
 
@@ -152,7 +153,7 @@ bool DBConn::openRemote()
         return fail(why);
     const int error = RemoteAnswer::ConnectError(Xml);
     return error == 0 ||
-           fail(QStringLiteral("The remote data service refused the connection (error %1)").arg(error));
+           fail(QStringLiteral("El servicio remoto de datos rechazó la conexión (error %1)").arg(error));
 }
 
 bool DBConn::fail(const QString &reason)
@@ -198,7 +199,7 @@ void DBConn::BeginTransaction()
     if (!IsConnected() || inTransaction_ || !db_.driver()->hasFeature(QSqlDriver::Transactions))
         return;
     if (!db_.transaction())
-        throw EDatabaseError(db_.lastError().text());
+        throw EDatabaseError(texto_error_base_datos(db_.lastError()));
     inTransaction_ = true;
 }
 
@@ -218,5 +219,5 @@ void DBConn::finishTransaction(bool commit)
         return;
     inTransaction_ = false;
     if (!(commit ? db_.commit() : db_.rollback()))
-        throw EDatabaseError(db_.lastError().text());
+        throw EDatabaseError(texto_error_base_datos(db_.lastError()));
 }

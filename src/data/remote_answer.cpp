@@ -49,7 +49,8 @@ bool RemoteAnswer::Parse(const QByteArray &body, QDomDocument &xml, QString &why
     if (xml.setContent(body, &message, &line, &column) && !xml.documentElement().isNull())
         return true;
     xml.clear();
-    why = QStringLiteral("The answer is not an XML document (line %1, column %2: %3)")
+    why = QStringLiteral("La respuesta del servicio remoto de datos no es un documento XML válido. "
+                         "Detalle: línea %1, columna %2: %3")
               .arg(line)
               .arg(column)
               .arg(message);

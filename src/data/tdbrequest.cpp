@@ -134,8 +134,9 @@ bool TDBRequest::SendForXml(TDBAction Operacion, QDomDocument &xml, QString &why
 QString TDBRequest::failure() const
 {
     if (!Pag.lastError().isEmpty())
-        return QStringLiteral("The remote data service could not be reached: ") + Pag.lastError();
+        return QStringLiteral("No se pudo consultar el servicio remoto de datos. ") + Pag.lastError();
     if (Pag.httpRes < 200 || Pag.httpRes > 299)
-        return QStringLiteral("The remote data service answered with HTTP status %1").arg(Pag.httpRes);
+        return QStringLiteral("El servicio remoto de datos respondió con un error (HTTP %1)")
+            .arg(Pag.httpRes);
     return {};
 }

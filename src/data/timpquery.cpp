@@ -8,6 +8,7 @@
 #include "tdbrequest.h"
 #include "sql_dialect.h"
 #include "texto.h"
+#include "texto_error_base_datos.h"
 #include "tmemtable.h"
 
 #include <QDateTime>
@@ -123,7 +124,7 @@ public:
     {
         const QSqlError error = execute(text);
         if (error.isValid())
-            throw EDatabaseError(error.text());
+            throw EDatabaseError(texto_error_base_datos(error));
     }
 
     // Runs a statement whose failure the caller handles. Inside a transaction on PostgreSQL a
@@ -146,7 +147,7 @@ public:
     {
         QSqlQuery aside(db->database());
         if (!aside.exec(text))
-            throw EDatabaseError(aside.lastError().text());
+            throw EDatabaseError(texto_error_base_datos(aside.lastError()));
     }
 
     // The first column of the first row of a statement run on its own query.
@@ -155,7 +156,7 @@ public:
         QSqlQuery aside(db->database());
         aside.setForwardOnly(true);
         if (!aside.exec(text))
-            throw EDatabaseError(aside.lastError().text());
+            throw EDatabaseError(texto_error_base_datos(aside.lastError()));
         return aside.next() ? aside.value(0) : QVariant();
     }
 
@@ -266,7 +267,7 @@ void TImpQuery::Next()
 void TImpQuery::Last()
 {
     if (d->uniDirectional || d->remote)
-        throw EDatabaseError(QStringLiteral("Operation not allowed on a unidirectional dataset"));
+        throw EDatabaseError(QStringLiteral("Operación no permitida: la consulta solo avanza"));
     if (!d->open || d->eof)
         return;
     d->query.last();
@@ -330,7 +331,7 @@ int TImpQuery::FieldCount() const
 TField TImpQuery::Fields(int index) const
 {
     if (index < 0 || index >= FieldCount())
-        throw EDatabaseError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw EDatabaseError(QStringLiteral("Índice de columna fuera de rango (%1)").arg(index));
     return TField(d->fields.names().at(index), Eof() ? QVariant() : d->value(index));
 }
 
@@ -460,7 +461,7 @@ int TImpQuery::reserveCode(const QString &table, const QString &key, int valorID
             return candidate;
         candidate = next == NextCandidate::Following ? candidate + 1 : maximumKey(table, key) + 1;
     }
-    throw EDatabaseError(QStringLiteral("No free code found in %1 after %2 attempts")
+    throw EDatabaseError(QStringLiteral("No se encontró un código libre en %1 tras %2 intentos")
                              .arg(table)
                              .arg(kMaxReservationAttempts));
 }
@@ -479,7 +480,7 @@ bool TImpQuery::reserveKey(const QString &table, const QString &key, int candida
                                 .arg(candidate);
     if (d->scalar(present).toInt() > 0)
         return false;
-    throw EDatabaseError(error.text());
+    throw EDatabaseError(texto_error_base_datos(error));
 }
 
 bool TImpQuery::ValidarUpdate() const

@@ -13,8 +13,8 @@ class DBConn;
 class TMemTable;
 
 // One SQL statement and its rows on a DBConn. Fill SQL line by line, then setActive(true)
-// (rows: Eof, Next, FieldByName) or ExecSQL. Database errors raise EDatabaseError carrying the
-// driver's text.
+// (rows: Eof, Next, FieldByName) or ExecSQL. Database errors raise EDatabaseError: "Error de la
+// base de datos" and the driver's text as its detail.
 class TImpQuery
 {
 public:

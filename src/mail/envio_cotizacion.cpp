@@ -29,7 +29,47 @@ QByteArray contenido(const QString &archivo)
     return file.readAll();
 }
 
+bool es_caracter_seguro(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'-' || c == u'_';
+}
+
+// Letters lose their accents; every run of other characters becomes one "_".
+QString texto_seguro(const QString &texto)
+{
+    QString seguro;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D)) {
+        if (c.isMark())
+            continue;
+        if (es_caracter_seguro(c))
+            seguro += c;
+        else if (!seguro.endsWith(u'_'))
+            seguro += u'_';
+    }
+    return seguro;
+}
+
+QString sin_separadores_en_los_extremos(QString texto)
+{
+    while (texto.startsWith(u'_') || texto.startsWith(u'-'))
+        texto.remove(0, 1);
+    while (texto.endsWith(u'_') || texto.endsWith(u'-'))
+        texto.chop(1);
+    return texto;
+}
+
 }  // namespace
+
+QString EnvioCotizacion::nombre_adjunto(int codigo, const QString &nombre)
+{
+    const QString seguro = sin_separadores_en_los_extremos(
+        sin_separadores_en_los_extremos(texto_seguro(nombre)).left(kLargoNombreAdjunto));
+    QString archivo = QStringLiteral("Cotizacion-") + QString::number(codigo);
+    if (!seguro.isEmpty())
+        archivo += u'-' + seguro;
+    return archivo + QStringLiteral(".html");
+}
 
 EnvioCotizacion::Modo EnvioCotizacion::modo_de(bool particular, bool notificacion)
 {
@@ -61,9 +101,18 @@ MailMessage EnvioCotizacion::armo_mensaje(const QString &dirhtml, const mensaje 
     message.to = m.mail.trimmed();
     message.htmlBody = contenido(m.archivo);
     message.subject = asunto();
-    if (modo_ != Modo::Notificacion)
+    if (modo_ != Modo::Notificacion) {
         message.attachmentFile = adjunto(dirhtml);
+        message.attachmentName = nombre_adjunto(cotizacion().codigo, cotizacion().nombre);
+    }
     return message;
+}
+
+const Tcotizacion &EnvioCotizacion::cotizacion() const
+{
+    if (modo_ == Modo::Particular)
+        return *CotiCliente;
+    return *Cotizacion;
 }
 
 QString EnvioCotizacion::asunto() const
@@ -114,10 +163,9 @@ bool EnvioCotizacion::envio(MailMessage message) const
     } catch (const ESmtpError &error) {
         if (error.fase() == ESmtpError::Fase::Cancelado)
             throw;
-        mensaje_error((error.fase() == ESmtpError::Fase::Conexion
-                           ? QStringLiteral("No pudo conectar SMTP: ")
-                           : QStringLiteral("Error al enviar el mensaje: ")) +
-                      error.texto());
+        mensaje_error(error.fase() == ESmtpError::Fase::Conexion
+                          ? error.texto()
+                          : QStringLiteral("Error al enviar el mensaje: ") + error.texto());
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class TSecurityUser;
+class Tcotizacion;
 struct MailMessage;
 struct MailSettings;
 struct mensaje;
@@ -30,9 +31,17 @@ public:
     // std::runtime_error; a sending the user cancelled throws ESmtpError (phase Cancelado).
     bool EnvioMensaje(const QString &dirhtml, const mensaje &m) const;
 
+    // The name the quotation's document is attached under: "Cotizacion-", the code, "-" and the
+    // name in letters without accents, digits, "-" and "_" (anything else becomes "_"), at most
+    // kLargoNombreAdjunto characters of it, and ".html".
+    static QString nombre_adjunto(int codigo, const QString &nombre);
+    static constexpr int kLargoNombreAdjunto = 60;
+
 private:
     MailMessage armo_mensaje(const QString &dirhtml, const mensaje &m) const;
     QString asunto() const;
+    // The general or the particular quotation, as the mode says.
+    const Tcotizacion &cotizacion() const;
     // The quotation's document saved as an HTML file; empty (and the user told) when it could
     // not be built.
     QString adjunto(const QString &dirhtml) const;

@@ -7,7 +7,8 @@
 // A message the SMTP server did not take: either no usable connection was reached (the server
 // could not be reached or stopped answering, or TLS was required and could not be set up), or
 // the server refused the message once connected, or the user cancelled the sending. The text is
-// the server's answer or the client's own explanation.
+// for the user: a Spanish sentence, followed by the server's answer or libcurl's explanation as
+// its detail.
 class ESmtpError : public std::runtime_error
 {
 public:

@@ -3,6 +3,8 @@
 #include "esmtp_error.h"
 
 #include <QByteArrayList>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -10,6 +12,19 @@ namespace {
 
 // Encoded words stay within the recommended 75 characters: 45 bytes give 60 in Base64.
 constexpr qsizetype kBytesPerWord = 45;
+// 32-bit random words of a message identifier.
+constexpr int kIdentifierWords = 4;
+const QByteArray kDefaultDomain = QByteArrayLiteral("cotizaciones.local");
+
+// The domain of the address as dot-separated ASCII labels of letters, digits and inner hyphens;
+// empty when it is not one.
+QByteArray hostDomain(const QString &address)
+{
+    static const QRegularExpression kHostName(
+        QStringLiteral("^[a-z0-9](?:[a-z0-9-]*[a-z0-9])?(?:\\.[a-z0-9](?:[a-z0-9-]*[a-z0-9])?)*$"));
+    const QString domain = address.mid(address.lastIndexOf(QLatin1Char('@')) + 1).toLower();
+    return kHostName.match(domain).hasMatch() ? domain.toLatin1() : QByteArray();
+}
 
 bool isPlainPrintable(const QString &text)
 {
@@ -78,4 +93,15 @@ QByteArray MailHeaders::mailbox(const QString &name, const QString &address)
                                         [](QChar c) { return kQuotedSpecials.contains(c); });
     const QByteArray shown = needsWords ? encodedText(name) : '"' + name.toLatin1() + '"';
     return shown + ' ' + angleAddress;
+}
+
+QByteArray MailHeaders::messageId(const QString &fromAddress)
+{
+    QByteArray random;
+    for (int i = 0; i < kIdentifierWords; ++i) {
+        const quint32 word = QRandomGenerator::system()->generate();
+        random += QByteArray::number(word, 16).rightJustified(8, '0');
+    }
+    const QByteArray domain = hostDomain(fromAddress);
+    return '<' + random + '@' + (domain.isEmpty() ? kDefaultDomain : domain) + '>';
 }

@@ -15,4 +15,7 @@ public:
     static QByteArray encodedText(const QString &text);
     // "Name" <address>, or <address> alone when the name is empty.
     static QByteArray mailbox(const QString &name, const QString &address);
+    // A new message identifier, "<random@domain>": the sender's domain when it is a plain host
+    // name, else "cotizaciones.local".
+    static QByteArray messageId(const QString &fromAddress);
 };

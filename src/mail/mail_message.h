@@ -13,4 +13,5 @@ struct MailMessage
     QString subject;
     QByteArray htmlBody;
     QString attachmentFile;  // empty: no attachment
+    QString attachmentName;  // the name the recipient sees; empty: the file's own
 };

@@ -1,5 +1,6 @@
 #include "smtp_sender.h"
 
+#include "curl_failure.h"
 #include "curl_tls.h"
 #include "curl_transfer_guard.h"
 #include "esmtp_error.h"
@@ -46,6 +47,15 @@ bool isTlsFailure(CURLcode code)
     }
 }
 
+// The client's commands whose verb the transfer keeps, to tell what a refusal answered. The
+// farewell (QUIT), which also follows a failure, is not one of them.
+bool isSmtpVerb(const QByteArray &word)
+{
+    static const QByteArrayList kVerbs = {"EHLO", "HELO", "STARTTLS", "AUTH",
+                                          "MAIL", "RCPT", "DATA", "RSET", "NOOP"};
+    return kVerbs.contains(word);
+}
+
 CURL *checked(CURL *handle)
 {
     if (handle == nullptr)
@@ -63,7 +73,9 @@ class SmtpTransfer
 public:
     explicit SmtpTransfer(const MailSettings &settings)
         : sendsCredentials_(!settings.usuario.isEmpty()),
-          requiresTls_(settings.requiere_tls() || sendsCredentials_)
+          requiresTls_(settings.requiere_tls() || sendsCredentials_),
+          servidor_(CurlFailure::server(QStringLiteral("el servidor de correo"),
+                                        settings.host.trimmed(), portOf(settings)))
     {
         connectTo(settings);
     }
@@ -82,7 +94,10 @@ public:
         fromAddress_ = '<' + MailHeaders::checkedAddress(message.fromAddress) + '>';
         recipients_ = curl_slist_append(
             nullptr, ('<' + MailHeaders::checkedAddress(message.to) + '>').constData());
+        sender_ = message.fromAddress;
+        recipient_ = message.to;
         addHeader("Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1());
+        addHeader("Message-ID: " + MailHeaders::messageId(message.fromAddress));
         addHeader("From: " + MailHeaders::mailbox(message.fromName, message.fromAddress));
         addHeader("To: " + MailHeaders::mailbox(QString(), message.to));
         addHeader("Subject: " + MailHeaders::encodedText(message.subject));
@@ -105,13 +120,9 @@ public:
             return;
         if (guard_.cancelled())
             throw ESmtpError(ESmtpError::Fase::Cancelado, guard_.failure(code));
-        const QString limit = guard_.failure(code);
-        const QString detail = !limit.isEmpty() ? limit : explanationOf(code);
         const bool connected = greeted_ && !isTlsFailure(code);
-        if (!connected)
-            throw ESmtpError(ESmtpError::Fase::Conexion, detail);
-        throw ESmtpError(ESmtpError::Fase::Envio,
-                         refusal_.isEmpty() || !limit.isEmpty() ? detail : QString::fromUtf8(refusal_));
+        throw ESmtpError(connected ? ESmtpError::Fase::Envio : ESmtpError::Fase::Conexion,
+                         failureOf(code));
     }
 
 private:
@@ -122,7 +133,8 @@ private:
         curl_easy_setopt(handle_.get(), CURLOPT_PROXY, "");
         curl_easy_setopt(handle_.get(), CURLOPT_ERRORBUFFER, errorText_);
         curl_easy_setopt(handle_.get(), CURLOPT_URL, urlOf(settings).constData());
-        // The trace keeps the server's refusals only: the client's lines carry the credentials.
+        // The trace keeps the server's refusals and the verbs of the client's commands only: the
+        // rest of the client's lines carry the credentials.
         curl_easy_setopt(handle_.get(), CURLOPT_DEBUGFUNCTION, keepServerReply);
         curl_easy_setopt(handle_.get(), CURLOPT_DEBUGDATA, this);
         curl_easy_setopt(handle_.get(), CURLOPT_VERBOSE, 1L);
@@ -135,16 +147,45 @@ private:
         verifyCertificates();
     }
 
-    QString explanationOf(CURLcode code) const
+    // The broken limit, else what went wrong in Spanish with the server's refusal, or
+    // libcurl's explanation, as the detail.
+    QString failureOf(CURLcode code) const
     {
+        const QString limit = guard_.failure(code);
+        if (!limit.isEmpty())
+            return limit;
         if (code == CURLE_USE_SSL_FAILED)
             return sendsCredentials_
                        ? QStringLiteral("El servidor SMTP no ofrece STARTTLS: el usuario y la "
                                         "contraseña no se envían por una conexión sin cifrar")
                        : QStringLiteral("El servidor SMTP no ofrece STARTTLS y la configuración "
                                         "requiere una conexión cifrada");
-        return errorText_[0] != '\0' ? QString::fromUtf8(errorText_)
-                                     : QString::fromUtf8(curl_easy_strerror(code));
+        const CurlFailure failure(handle_.get(), code, errorText_);
+        if (refusal_.isEmpty())
+            return CurlFailure::withDetail(failure.sentence(servidor_), failure.detail());
+        return CurlFailure::withDetail(refusalSentence(failure), QString::fromUtf8(refusal_));
+    }
+
+    // What the server's refusal turned down: the size, the recipient, the sender or the message.
+    QString refusalSentence(const CurlFailure &failure) const
+    {
+        if (refusal_.startsWith("552") || refusal_.contains(" 5.3.4"))
+            return QStringLiteral("El mensaje es demasiado grande para %1").arg(servidor_);
+        if (lastCommand_ == "RCPT")
+            return QStringLiteral("El destinatario %1 no fue aceptado por %2")
+                .arg(recipient_, servidor_);
+        if (lastCommand_ == "MAIL")
+            return QStringLiteral("El remitente %1 no fue aceptado por %2").arg(sender_, servidor_);
+        if (lastCommand_ == "DATA")
+            return QStringLiteral("El mensaje no fue aceptado por %1").arg(servidor_);
+        return failure.sentence(servidor_);
+    }
+
+    static int portOf(const MailSettings &settings)
+    {
+        constexpr int kSmtpPort = 25;
+        const int port = settings.numero_puerto();
+        return port > 0 ? port : kSmtpPort;
     }
 
     // The host as typed can only name a host: anything else makes the address invalid.
@@ -173,15 +214,27 @@ private:
 
     static int keepServerReply(CURL *, curl_infotype type, char *data, size_t size, void *self)
     {
+        auto *transfer = static_cast<SmtpTransfer *>(self);
+        if (type == CURLINFO_HEADER_OUT)
+            transfer->noteCommand(QByteArray(data, static_cast<qsizetype>(size)));
         if (type != CURLINFO_HEADER_IN)
             return 0;
-        auto *transfer = static_cast<SmtpTransfer *>(self);
         transfer->greeted_ = true;
         transfer->guard_.noteReply();
         const QByteArray reply = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
         if (reply.startsWith('4') || reply.startsWith('5'))
             transfer->refusal_ = reply;
         return 0;
+    }
+
+    // A new command: the refusals of the ones before it no longer count.
+    void noteCommand(const QByteArray &line)
+    {
+        const QByteArray verb = line.left(line.indexOf(' ')).trimmed().toUpper();
+        if (!isSmtpVerb(verb))
+            return;
+        lastCommand_ = verb;
+        refusal_.clear();
     }
 
     void addHeader(const QByteArray &line) { headers_ = curl_slist_append(headers_, line.constData()); }
@@ -210,12 +263,15 @@ private:
             return;
         curl_mimepart *attachment = curl_mime_addpart(mime_);
         curl_mime_filedata(attachment, message.attachmentFile.toLocal8Bit().constData());
+        if (!message.attachmentName.isEmpty())
+            curl_mime_filename(attachment, message.attachmentName.toUtf8().constData());
         curl_mime_type(attachment, "text/html");
         curl_mime_encoder(attachment, "base64");
     }
 
     bool sendsCredentials_;
     bool requiresTls_;
+    QString servidor_;  // the server as the error sentences name it
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{checked(newHandle()),
                                                                 curl_easy_cleanup};
     CurlTransferGuard guard_{handle_.get()};
@@ -223,9 +279,12 @@ private:
     curl_slist *headers_ = nullptr;
     curl_slist *recipients_ = nullptr;
     QByteArray fromAddress_;
+    QString sender_;
+    QString recipient_;
     char errorText_[CURL_ERROR_SIZE] = {};
     bool greeted_ = false;
-    QByteArray refusal_;  // the server's last refusal
+    QByteArray lastCommand_;  // the verb of the client's last command
+    QByteArray refusal_;      // the server's refusal of that command
 };
 
 }  // namespace

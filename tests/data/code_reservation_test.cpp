@@ -61,7 +61,7 @@ TEST_P(CodeReservation, AFailureThatIsNotATakenCodeRaisesAtOnce)
             FAIL() << "no error raised";
         } catch (const EDatabaseError &error) {
             EXPECT_THAT(error.message().toLower().toStdString(), HasSubstr("null"));
-            EXPECT_THAT(error.message().toStdString(), ::testing::Not(HasSubstr("No free code")));
+            EXPECT_THAT(error.message().toStdString(), ::testing::Not(HasSubstr("código libre")));
         }
     }
     EXPECT_EQ(countRows(QStringLiteral("from obligatorios")), 0);
@@ -149,7 +149,7 @@ TEST_P(ConcurrentReservation, CodesTakenAfterTheMaximumWasReadAreSkipped)
         }
         EXPECT_EQ(reserved, c.expected) << failure.toStdString();
         if (c.expected == 0) {
-            EXPECT_THAT(failure.toStdString(), HasSubstr("No free code found in codigos"));
+            EXPECT_THAT(failure.toStdString(), HasSubstr("No se encontró un código libre en codigos"));
         }
     }
 }

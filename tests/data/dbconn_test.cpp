@@ -72,17 +72,25 @@ TEST(DBConnConnect, FailsWithoutRaising)
         const char *what;
         TDBParameters parameters;
         const char *engine;
+        QString error;  // its start, in Spanish
     };
     TDBParameters desktopFile = parametersFor(alias);
     desktopFile.Path = QStringLiteral("/tmp/demo.mdb");
+    const QString unavailable =
+        QStringLiteral("Este tipo de acceso a la base de datos no está disponible");
     const Case cases[] = {
-        {"unknown data source", parametersFor(QStringLiteral("qm_no_such_dsn")), ""},
-        {"no data source name", parametersFor(QString()), ""},
-        {"Paradox", parametersFor(alias, BDParadox), "PARADOX"},
-        {"BDE", parametersFor(alias, BDBDE), "SQLITE"},
-        {"undefined", parametersFor(alias, BDUnDefined), "SQLITE"},
-        {"remote service", parametersFor(alias, BdWebData), "SQLITE"},
-        {"desktop database file", desktopFile, "SQLITE"},
+        {"unknown data source", parametersFor(QStringLiteral("qm_no_such_dsn")), "",
+         QStringLiteral("Error de la base de datos. Detalle: ")},
+        {"no data source name", parametersFor(QString()), "",
+         QStringLiteral("Falta el nombre del origen de datos ODBC")},
+        {"Paradox", parametersFor(alias, BDParadox), "PARADOX", unavailable},
+        {"BDE", parametersFor(alias, BDBDE), "SQLITE", unavailable},
+        {"undefined", parametersFor(alias, BDUnDefined), "SQLITE", unavailable},
+        {"remote service", parametersFor(alias, BdWebData), "SQLITE",
+         QStringLiteral("No se pudo consultar el servicio remoto de datos. ")},
+        {"desktop database file", desktopFile, "SQLITE",
+         QStringLiteral("Los archivos de base de datos de escritorio (/tmp/demo.mdb) no se pueden "
+                        "abrir en este sistema")},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,7 +99,7 @@ TEST(DBConnConnect, FailsWithoutRaising)
         EXPECT_NO_THROW(connected = db.Connect(c.parameters, {}));
         EXPECT_FALSE(connected);
         EXPECT_FALSE(db.IsConnected());
-        EXPECT_FALSE(db.lastError().isEmpty());
+        EXPECT_TRUE(db.lastError().startsWith(c.error)) << db.lastError().toStdString();
         EXPECT_EQ(db.TipoMotor, QString::fromLatin1(c.engine));
     }
 }

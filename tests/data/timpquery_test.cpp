@@ -71,18 +71,30 @@ TEST_P(QueryTest, MissingColumnRaisesNamingIt)
     }
 }
 
-TEST_P(QueryTest, DatabaseErrorsCarryTheDriverText)
+// The user reads a Spanish sentence first, the driver's text after it.
+TEST_P(QueryTest, DatabaseErrorsSaySoInSpanishAndCarryTheDriverText)
 {
     auto q = query();
-    q->SQL = QStringList{QStringLiteral("select * from tabla_inexistente")};
-    try {
-        q->setActive(true);
-        FAIL() << "open did not raise";
-    } catch (const EDatabaseError &error) {
-        EXPECT_THAT(error.message().toStdString(), HasSubstr("tabla_inexistente"));
+    const auto failureOf = [&q](const QString &statement, bool opens) {
+        q->SQL = QStringList{statement};
+        try {
+            if (opens)
+                q->setActive(true);
+            else
+                q->ExecSQL();
+            ADD_FAILURE() << "no error raised";
+        } catch (const EDatabaseError &error) {
+            return error.message();
+        }
+        return QString();
+    };
+    for (const QString &message :
+         {failureOf(QStringLiteral("select * from tabla_inexistente"), true),
+          failureOf(QStringLiteral("insert into tabla_inexistente values (1)"), false)}) {
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Error de la base de datos. Detalle: ")))
+            << message.toStdString();
+        EXPECT_THAT(message.toStdString(), HasSubstr("tabla_inexistente"));
     }
-    q->SQL = QStringList{QStringLiteral("insert into tabla_inexistente values (1)")};
-    EXPECT_THROW(q->ExecSQL(), EDatabaseError);
     EXPECT_FALSE(q->Active());
 }
 

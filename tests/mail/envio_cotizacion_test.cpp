@@ -17,6 +17,17 @@ QString plantillas()
     return qEnvironmentVariable("QM_SOURCE_DIR") + QStringLiteral("/templates");
 }
 
+// The file name the attachment was sent under; empty when there is none.
+QString nombre_del_adjunto(const QJsonObject &recibido)
+{
+    for (const QJsonValue &parte : recibido.value(QStringLiteral("parts")).toArray()) {
+        const QString nombre = parte.toObject().value(QStringLiteral("filename")).toString();
+        if (!nombre.isEmpty())
+            return nombre;
+    }
+    return QString();
+}
+
 }  // namespace
 
 // The approval requests and notices of the demo quotations, mailed to a real server.
@@ -61,19 +72,26 @@ TEST_P(EnvioCotizacionTest, EachModeHasItsSubjectAndAttachment)
 {
     ASSERT_TRUE(Cotizacion->cargo(demoCodes(false).first()));
     ASSERT_TRUE(CotiCliente->cargo(demoCodes(true).first()));
+    Cotizacion->nombre = QStringLiteral("IMPORTACIÓN MARÍTIMA / MONTEVIDEO 2026");
+    CotiCliente->nombre = QStringLiteral("Año 2026: ¡cañería!");
     struct Caso
     {
         EnvioCotizacion::Modo modo;
         QString asunto;
         QString en_el_adjunto;  // empty: no attachment
+        QString nombre_adjunto;
     };
     const QList<Caso> casos{
         {EnvioCotizacion::Modo::General, QStringLiteral("Cotización - ") + Cotizacion->nombre,
-         Cotizacion->nombre.toHtmlEscaped()},
+         Cotizacion->nombre.toHtmlEscaped(),
+         QStringLiteral("Cotizacion-%1-IMPORTACION_MARITIMA_MONTEVIDEO_2026.html")
+             .arg(Cotizacion->codigo)},
         {EnvioCotizacion::Modo::Particular,
          QStringLiteral("Cotización - ") + CotiCliente->cliente + QStringLiteral(" - ") + CotiCliente->nombre,
-         CotiCliente->cliente.toHtmlEscaped()},
-        {EnvioCotizacion::Modo::Notificacion, QStringLiteral("Notificacion Cotizacion"), QString()}};
+         CotiCliente->cliente.toHtmlEscaped(),
+         QStringLiteral("Cotizacion-%1-Ano_2026_caneria.html").arg(CotiCliente->codigo)},
+        {EnvioCotizacion::Modo::Notificacion, QStringLiteral("Notificacion Cotizacion"), QString(),
+         QString()}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.asunto.toStdString());
         EXPECT_TRUE(envio(caso.modo, plantillas()));
@@ -85,6 +103,7 @@ TEST_P(EnvioCotizacionTest, EachModeHasItsSubjectAndAttachment)
         const QString adjunto = MailTest::partBody(recibido, QStringLiteral("text/html"), true);
         EXPECT_EQ(adjunto.isEmpty(), caso.en_el_adjunto.isEmpty());
         EXPECT_TRUE(adjunto.contains(caso.en_el_adjunto));
+        EXPECT_EQ(nombre_del_adjunto(recibido), caso.nombre_adjunto);
     }
     EXPECT_EQ(peer.messages().size(), 3);
     EXPECT_EQ(estados.mid(0, 3), (QStringList{QStringLiteral("Armando mensaje....."),
@@ -96,7 +115,8 @@ TEST_P(EnvioCotizacionTest, EachModeHasItsSubjectAndAttachment)
 TEST_P(EnvioCotizacionTest, FailuresAreShownWithTheirPhaseAndCountAsNotSent)
 {
     MailSettings settings = MailSettings::leo();
-    settings.puerto = QString::number(SmtpPeer::closedPort());
+    const int cerrado = SmtpPeer::closedPort();
+    settings.puerto = QString::number(cerrado);
     settings.grabo();
     EXPECT_FALSE(envio(EnvioCotizacion::Modo::Notificacion, plantillas()));
     settings.puerto = QString::number(peer.port());
@@ -106,8 +126,13 @@ TEST_P(EnvioCotizacionTest, FailuresAreShownWithTheirPhaseAndCountAsNotSent)
 
     const QStringList errores = mensajes.texts(RecordingMessageSink::Kind::Error);
     ASSERT_EQ(errores.size(), 2);
-    EXPECT_TRUE(errores.at(0).startsWith(QStringLiteral("No pudo conectar SMTP: "))) << errores.at(0).toStdString();
-    EXPECT_TRUE(errores.at(1).startsWith(QStringLiteral("Error al enviar el mensaje: "))) << errores.at(1).toStdString();
+    EXPECT_TRUE(errores.at(0).startsWith(
+        QStringLiteral("No se pudo conectar con el servidor de correo 127.0.0.1:%1 (conexión "
+                       "rechazada). Detalle: ")
+            .arg(cerrado)))
+        << errores.at(0).toStdString();
+    EXPECT_EQ(errores.at(1),
+              QStringLiteral("Error al enviar el mensaje: Dirección de correo no válida: sin arroba"));
     EXPECT_TRUE(peer.messages().isEmpty());
 }
 
@@ -125,6 +150,33 @@ TEST_P(EnvioCotizacionTest, AddressesAreTrimmed)
     EXPECT_EQ(recibido.value(QStringLiteral("mail_from")).toString(), QStringLiteral("ana@aduana.test"));
     EXPECT_EQ(recibido.value(QStringLiteral("rcpt_tos")).toArray(),
               QJsonArray{QStringLiteral("gerente@acme.test")});
+}
+
+// Names typed by users, hostile ones too, become a safe file name of bounded length.
+TEST(NombreAdjuntoTest, CodeAndNameInSafeCharactersOnly)
+{
+    const struct
+    {
+        QString nombre;
+        QString archivo;
+    } casos[] = {
+        {QStringLiteral("IMPORTACION MARITIMA MONTEVIDEO 2026"),
+         QStringLiteral("Cotizacion-12-IMPORTACION_MARITIMA_MONTEVIDEO_2026.html")},
+        {QStringLiteral("Exportación  aérea -- ñandú"),
+         QStringLiteral("Cotizacion-12-Exportacion_aerea_--_nandu.html")},
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("Cotizacion-12-etc_passwd.html")},
+        {QStringLiteral("a\r\nContent-Type: x\"; filename=\"b.exe"),
+         QStringLiteral("Cotizacion-12-a_Content-Type_x_filename_b_exe.html")},
+        {QStringLiteral("Москва 東京 😀"), QStringLiteral("Cotizacion-12.html")},
+        {QString(), QStringLiteral("Cotizacion-12.html")},
+        {QString(200, u'A'), QStringLiteral("Cotizacion-12-") + QString(60, u'A') + QStringLiteral(".html")},
+        {QString(59, u'A') + QStringLiteral(" B"),
+         QStringLiteral("Cotizacion-12-") + QString(59, u'A') + QStringLiteral(".html")},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre.toStdString());
+        EXPECT_EQ(EnvioCotizacion::nombre_adjunto(12, caso.nombre), caso.archivo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, EnvioCotizacionTest, ::testing::Values(Engine::SQLite), engineName);

@@ -1,10 +1,12 @@
 """aiosmtpd handler of the mail tests: refuses recipients whose address starts with
 "rechazado" and writes every accepted message, parsed, as one JSON file into $QM_SMTP_DIR (with
-whether it came over an encrypted connection). A stalling handler never answers MAIL."""
+whether it came over an encrypted connection, and the instant its Date header names, in seconds
+since the epoch, or null when it names none). A stalling handler never answers MAIL."""
 import asyncio
 import email
 import email.header
 import email.policy
+import email.utils
 import json
 import os
 import pathlib
@@ -23,6 +25,13 @@ def _parts(message):
                'encoding': part.get('Content-Transfer-Encoding', ''),
                'filename': part.get_filename() or '',
                'body': part.get_payload(decode=True).decode(part.get_content_charset() or 'utf-8')}
+
+
+def _date_seconds(message):
+    try:
+        return email.utils.parsedate_to_datetime(message.get('Date', '')).timestamp()
+    except (TypeError, ValueError):
+        return None
 
 
 class Captura:
@@ -47,7 +56,9 @@ class Captura:
         message = email.message_from_bytes(envelope.original_content, policy=email.policy.compat32)
         record = {'mail_from': envelope.mail_from, 'rcpt_tos': envelope.rcpt_tos,
                   'tls': session.ssl is not None,
-                  'headers': {name: _header(message, name) for name in ('From', 'To', 'Subject')},
+                  'headers': {name: _header(message, name)
+                              for name in ('From', 'To', 'Subject', 'Date', 'Message-ID')},
+                  'date_seconds': _date_seconds(message),
                   'header_names': list(message.keys()),
                   'parts': list(_parts(message))}
         count = len(list(folder.glob('*.json')))

@@ -29,8 +29,12 @@ SmtpPeer::SmtpPeer(const Options &options) : port_(closedPort())
                   << QStringLiteral("--tlskey") << options.keyFile;
     if (options.authentication)
         arguments << QStringLiteral("--auth");
+    if (options.refusesLogins)
+        arguments << QStringLiteral("--refuse-logins");
     if (options.stallsAfterGreeting)
         arguments << QStringLiteral("--stall");
+    if (options.maxMessageBytes > 0)
+        arguments << QStringLiteral("--max-bytes") << QString::number(options.maxMessageBytes);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(QStringLiteral("/usr/bin/python3"), arguments);

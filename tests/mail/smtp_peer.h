@@ -18,7 +18,9 @@ public:
         QString certificateFile;  // with keyFile: STARTTLS offered, not required
         QString keyFile;
         bool authentication = false;  // AUTH offered on every connection, each attempt recorded
+        bool refusesLogins = false;        // with authentication: every attempt refused
         bool stallsAfterGreeting = false;  // EHLO answered, the next command never
+        int maxMessageBytes = 0;           // larger messages refused; 0: the server's default
     };
 
     SmtpPeer();

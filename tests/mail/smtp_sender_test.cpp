@@ -1,12 +1,15 @@
 #include "esmtp_error.h"
 #include "mail_fixture.h"
+#include "mail_headers.h"
 #include "mail_message.h"
 #include "recording_transfer_display.h"
 #include "smtp_sender.h"
 #include "test_certificates.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -48,6 +51,25 @@ QString header(const QJsonObject &message, const char *name)
     return message.value(QStringLiteral("headers")).toObject().value(QLatin1String(name)).toString();
 }
 
+QString attachmentName(const QJsonObject &message)
+{
+    return message.value(QStringLiteral("parts")).toArray().last().toObject()
+        .value(QStringLiteral("filename")).toString();
+}
+
+// The text of the error the sending raised; empty (and the test failed) when it raised none.
+QString refusalOf(const SmtpSender &sender, const MailMessage &message, ESmtpError::Fase fase)
+{
+    try {
+        sender.envio(message);
+        ADD_FAILURE() << "the message was taken";
+    } catch (const ESmtpError &error) {
+        EXPECT_EQ(error.fase(), fase);
+        return error.texto();
+    }
+    return QString();
+}
+
 }  // namespace
 
 using SmtpSenderTest = MailTest;
@@ -57,7 +79,8 @@ TEST_F(SmtpSenderTest, TheServerReceivesOneRecipientTheHeadersTheHtmlBodyAndTheA
     SmtpPeer peer;
     MailMessage message = messageTo(QStringLiteral("cliente@acme.test"));
     const QString document = QStringLiteral("<html><body>Cotización PRUEBA</body></html>");
-    message.attachmentFile = writeFile(QStringLiteral("coti.HTML"), document.toUtf8());
+    message.attachmentFile = writeFile(QStringLiteral("GESlzQkAo.HTML"), document.toUtf8());
+    message.attachmentName = QStringLiteral("Cotizacion-12-PRUEBA.html");
 
     SmtpSender(settingsOf(peer)).envio(message);
 
@@ -74,8 +97,55 @@ TEST_F(SmtpSenderTest, TheServerReceivesOneRecipientTheHeadersTheHtmlBodyAndTheA
     EXPECT_EQ(partBody(mail, QStringLiteral("text/plain"), false).trimmed(), QString());
     EXPECT_EQ(partBody(mail, QStringLiteral("text/html"), false), QString::fromUtf8(message.htmlBody));
     EXPECT_EQ(partBody(mail, QStringLiteral("text/html"), true), document);
+    EXPECT_EQ(attachmentName(mail), QStringLiteral("Cotizacion-12-PRUEBA.html"));
     EXPECT_EQ(mail.value(QStringLiteral("parts")).toArray().at(1).toObject().value(QStringLiteral("encoding")),
               QStringLiteral("quoted-printable"));
+}
+
+// RFC 5322: an optional day of the week, day, month, year, time and zone.
+TEST_F(SmtpSenderTest, EveryMessageCarriesItsDateAndAMessageIdOfItsOwn)
+{
+    static const QRegularExpression kDate(QStringLiteral(
+        "^((Mon|Tue|Wed|Thu|Fri|Sat|Sun), )?\\d{1,2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|"
+        "Dec) \\d{4} \\d{2}:\\d{2}(:\\d{2})? [+-]\\d{4}$"));
+    static const QRegularExpression kMessageId(QStringLiteral("^<[0-9a-f]{32}@aduana\\.test>$"));
+    SmtpPeer peer;
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    SmtpSender(settingsOf(peer)).envio(messageTo(QStringLiteral("uno@acme.test")));
+    SmtpSender(settingsOf(peer)).envio(messageTo(QStringLiteral("uno@acme.test")));
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    const QList<QJsonObject> received = peer.messages();
+    ASSERT_EQ(received.size(), 2);
+    for (const QJsonObject &mail : received) {
+        EXPECT_TRUE(kDate.match(header(mail, "Date")).hasMatch()) << header(mail, "Date").toStdString();
+        const double sent = mail.value(QStringLiteral("date_seconds")).toDouble(-1);
+        EXPECT_GE(sent, before - 1);
+        EXPECT_LE(sent, after + 1);
+        EXPECT_TRUE(kMessageId.match(header(mail, "Message-ID")).hasMatch())
+            << header(mail, "Message-ID").toStdString();
+    }
+    EXPECT_NE(header(received.at(0), "Message-ID"), header(received.at(1), "Message-ID"));
+}
+
+TEST(MailHeadersTest, TheMessageIdTakesTheSendersDomainOnlyWhenItIsAPlainHostName)
+{
+    const struct
+    {
+        QString from;
+        QString domain;
+    } cases[] = {{QStringLiteral("ana@aduana.test"), QStringLiteral("aduana.test")},
+                 {QStringLiteral("ana@Correo-1.ADUANA.test"), QStringLiteral("correo-1.aduana.test")},
+                 {QStringLiteral("ana@aduaña.test"), QStringLiteral("cotizaciones.local")},
+                 {QStringLiteral("ana@servidor_correo"), QStringLiteral("cotizaciones.local")},
+                 {QStringLiteral("ana@-aduana.test"), QStringLiteral("cotizaciones.local")},
+                 {QStringLiteral("ana@aduana..test"), QStringLiteral("cotizaciones.local")},
+                 {QStringLiteral("ana@aduana.test>\r\nBcc: x"), QStringLiteral("cotizaciones.local")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from.toStdString());
+        const QString id = QString::fromLatin1(MailHeaders::messageId(c.from));
+        EXPECT_TRUE(id.endsWith(QLatin1Char('@') + c.domain + QLatin1Char('>'))) << id.toStdString();
+    }
 }
 
 TEST_F(SmtpSenderTest, LineBreaksInSubjectAndNameStayInsideTheirHeader)
@@ -95,48 +165,73 @@ TEST_F(SmtpSenderTest, LineBreaksInSubjectAndNameStayInsideTheirHeader)
     EXPECT_EQ(received.first().value(QStringLiteral("rcpt_tos")).toArray().size(), 1);
 }
 
+void closePort(MailSettings &settings)
+{
+    settings.puerto = QString::number(SmtpPeer::closedPort());
+}
+
+void unknownHost(MailSettings &settings)
+{
+    settings.host = QStringLiteral("servidor.invalid");
+}
+
 struct Refusal
 {
     const char *what;
     QString to;
     QString login;
-    bool serverUp;
+    void (*change)(MailSettings &);  // null: the settings of the test's server
+    int maxMessageBytes;             // of the server; 0: its default
     ESmtpError::Fase fase;
-    QString text;  // part of the error text
+    QString start;  // of the error text; %1 stands for the server's host and port
 };
 
 class SmtpSenderRefusalTest : public MailTest, public ::testing::WithParamInterface<Refusal>
 {
 };
 
-TEST_P(SmtpSenderRefusalTest, NothingIsDeliveredAndThePhaseIsReported)
+// The user reads what went wrong in Spanish first, the server's or libcurl's words after it.
+TEST_P(SmtpSenderRefusalTest, NothingIsDeliveredAndTheUserIsToldWhyInSpanish)
 {
     const Refusal &refusal = GetParam();
-    SmtpPeer peer;
+    SmtpPeer::Options options;
+    options.maxMessageBytes = refusal.maxMessageBytes;
+    SmtpPeer peer(options);
     MailSettings settings = settingsOf(peer, refusal.login);
-    if (!refusal.serverUp)
-        settings.puerto = QString::number(SmtpPeer::closedPort());
-    try {
-        SmtpSender(settings).envio(messageTo(refusal.to));
-        ADD_FAILURE() << "the message was taken";
-    } catch (const ESmtpError &error) {
-        EXPECT_EQ(error.fase(), refusal.fase);
-        EXPECT_TRUE(error.texto().contains(refusal.text)) << error.texto().toStdString();
-    }
+    if (refusal.change != nullptr)
+        refusal.change(settings);
+    const QString text = refusalOf(SmtpSender(settings), messageTo(refusal.to), refusal.fase);
+    const QString start = QString(refusal.start).replace(
+        QStringLiteral("%1"), settings.host + QLatin1Char(':') + settings.puerto);
+    EXPECT_TRUE(text.startsWith(start)) << text.toStdString();
     EXPECT_TRUE(peer.messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmtpSenderRefusalTest,
     ::testing::Values(
-        Refusal{"RejectedRecipient", QStringLiteral("rechazado@acme.test"), QStringLiteral("0"), true,
-                ESmtpError::Fase::Envio, QStringLiteral("550 5.1.1 Buzon inexistente")},
+        Refusal{"RejectedRecipient", QStringLiteral("rechazado@acme.test"), QStringLiteral("0"),
+                nullptr, 0, ESmtpError::Fase::Envio,
+                QStringLiteral("El destinatario rechazado@acme.test no fue aceptado por el servidor "
+                               "de correo %1. Detalle: 550 5.1.1 Buzon inexistente")},
         Refusal{"AddressWithLineBreak", QStringLiteral("a@acme.test\r\nRCPT TO:<b@acme.test>"),
-                QStringLiteral("0"), true, ESmtpError::Fase::Envio, QStringLiteral("no válida")},
-        Refusal{"ClosedPort", QStringLiteral("cliente@acme.test"), QStringLiteral("0"), false,
-                ESmtpError::Fase::Conexion, QStringLiteral("127.0.0.1")},
+                QStringLiteral("0"), nullptr, 0, ESmtpError::Fase::Envio,
+                QStringLiteral("Dirección de correo no válida: ")},
+        Refusal{"ClosedPort", QStringLiteral("cliente@acme.test"), QStringLiteral("0"), closePort,
+                0, ESmtpError::Fase::Conexion,
+                QStringLiteral("No se pudo conectar con el servidor de correo %1 (conexión "
+                               "rechazada). Detalle: Failed to connect")},
+        Refusal{"UnknownHost", QStringLiteral("cliente@acme.test"), QStringLiteral("0"), unknownHost,
+                0, ESmtpError::Fase::Conexion,
+                QStringLiteral("No se encontró el servidor de correo %1: el nombre no existe o no "
+                               "hay conexión a la red. Detalle: ")},
+        Refusal{"TooLarge", QStringLiteral("cliente@acme.test"), QStringLiteral("0"), nullptr, 256,
+                ESmtpError::Fase::Envio,
+                QStringLiteral("El mensaje es demasiado grande para el servidor de correo %1. "
+                               "Detalle: 552")},
         Refusal{"TlsRequiredButNotOffered", QStringLiteral("cliente@acme.test"), QStringLiteral("1"),
-                true, ESmtpError::Fase::Conexion, QStringLiteral("STARTTLS")}),
+                nullptr, 0, ESmtpError::Fase::Conexion,
+                QStringLiteral("El servidor SMTP no ofrece STARTTLS")}),
     [](const auto &info) { return std::string(info.param.what); });
 
 TEST_F(SmtpSenderTest, TlsSendsOnlyToACertificateTheInstallationTrusts)
@@ -145,7 +240,14 @@ TEST_F(SmtpSenderTest, TlsSendsOnlyToACertificateTheInstallationTrusts)
     SmtpPeer peer(encrypted(certificates));
     const SmtpSender sender(settingsOf(peer, QStringLiteral("1")));
 
-    EXPECT_THROW(sender.envio(messageTo(QStringLiteral("cliente@acme.test"))), ESmtpError);
+    const QString refused = refusalOf(sender, messageTo(QStringLiteral("cliente@acme.test")),
+                                      ESmtpError::Fase::Conexion);
+    EXPECT_TRUE(refused.startsWith(
+        QStringLiteral("No se pudo establecer una conexión cifrada (TLS) con el servidor de correo "
+                       "127.0.0.1:%1: su certificado no es de confianza o no corresponde a su "
+                       "nombre. Detalle: ")
+            .arg(peer.port())))
+        << refused.toStdString();
     EXPECT_FALSE(sender.pruebo_conexion());
     setInstallationValue(QStringLiteral("ExtraCaFile"), certificates.authorityFile());
     sender.envio(messageTo(QStringLiteral("cliente@acme.test")));
@@ -183,6 +285,27 @@ TEST_F(SmtpSenderTest, StartTlsIsUsedWheneverOfferedAndCredentialsGoOnlyOverIt)
     EXPECT_EQ(attempts.first().value(QStringLiteral("login")), QStringLiteral("ana"));
     EXPECT_EQ(attempts.first().value(QStringLiteral("password")), QStringLiteral("secreta ñ"));
     EXPECT_TRUE(attempts.first().value(QStringLiteral("tls")).toBool());
+}
+
+TEST_F(SmtpSenderTest, RefusedCredentialsAreToldInSpanishWithTheServersAnswer)
+{
+    const TestCertificates certificates(folder.path());
+    setInstallationValue(QStringLiteral("ExtraCaFile"), certificates.authorityFile());
+    SmtpPeer::Options options = offeringAuthentication(encrypted(certificates));
+    options.refusesLogins = true;
+    SmtpPeer peer(options);
+
+    const QString refused = refusalOf(SmtpSender(withCredentials(settingsOf(peer))),
+                                      messageTo(QStringLiteral("cliente@acme.test")),
+                                      ESmtpError::Fase::Envio);
+
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("El usuario o la contraseña no fueron aceptados "
+                                                  "por el servidor de correo 127.0.0.1:%1. "
+                                                  "Detalle: 535")
+                                       .arg(peer.port())))
+        << refused.toStdString();
+    EXPECT_EQ(peer.authentications().size(), 1);
+    EXPECT_TRUE(peer.messages().isEmpty());
 }
 
 TEST_F(SmtpSenderTest, CredentialsAreNeverSentWhenTheServerOffersNoStartTls)

@@ -2,8 +2,9 @@
 
 Options: --port N (required); --tlscert FILE --tlskey FILE offer STARTTLS without requiring it;
 --auth offers AUTH PLAIN and LOGIN on every connection, plain ones too, accepts any credentials
-and records each attempt (login, password, whether the connection was encrypted) as one JSON
-line of $QM_SMTP_DIR/auth.jsonl; --stall answers EHLO and then never answers the next command.
+(refuses them all with --refuse-logins) and records each attempt (login, password, whether the
+connection was encrypted) as one JSON line of $QM_SMTP_DIR/auth.jsonl; --stall answers EHLO and
+then never answers the next command; --max-bytes N refuses messages larger than N bytes.
 """
 import argparse
 import asyncio
@@ -18,14 +19,16 @@ from aiosmtpd.smtp import SMTP, AuthResult
 import smtp_capture
 
 
-def record_authentication(server, session, envelope, mechanism, auth_data):
-    attempt = {'mechanism': mechanism,
-               'login': auth_data.login.decode('utf-8', 'replace'),
-               'password': auth_data.password.decode('utf-8', 'replace'),
-               'tls': session.ssl is not None}
-    with open(pathlib.Path(os.environ['QM_SMTP_DIR']) / 'auth.jsonl', 'a') as attempts:
-        attempts.write(json.dumps(attempt) + '\n')
-    return AuthResult(success=True)
+def authenticator(accepts):
+    def record_authentication(server, session, envelope, mechanism, auth_data):
+        attempt = {'mechanism': mechanism,
+                   'login': auth_data.login.decode('utf-8', 'replace'),
+                   'password': auth_data.password.decode('utf-8', 'replace'),
+                   'tls': session.ssl is not None}
+        with open(pathlib.Path(os.environ['QM_SMTP_DIR']) / 'auth.jsonl', 'a') as attempts:
+            attempts.write(json.dumps(attempt) + '\n')
+        return AuthResult(success=accepts, handled=False)
+    return record_authentication
 
 
 def tls_context(options):
@@ -44,15 +47,20 @@ def main():
     parser.add_argument('--tlscert')
     parser.add_argument('--tlskey')
     parser.add_argument('--auth', action='store_true')
+    parser.add_argument('--refuse-logins', action='store_true')
     parser.add_argument('--stall', action='store_true')
+    parser.add_argument('--max-bytes', type=int)
     options = parser.parse_args()
     handler = smtp_capture.Captura(stall=options.stall)
-    authentication = ({'authenticator': record_authentication, 'auth_require_tls': False}
-                      if options.auth else {})
+    settings = {}
+    if options.auth:
+        settings.update(authenticator=authenticator(not options.refuse_logins),
+                        auth_require_tls=False)
+    if options.max_bytes:
+        settings.update(data_size_limit=options.max_bytes)
 
     def factory():
-        return SMTP(handler, tls_context=tls_context(options), require_starttls=False,
-                    **authentication)
+        return SMTP(handler, tls_context=tls_context(options), require_starttls=False, **settings)
 
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)

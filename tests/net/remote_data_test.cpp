@@ -72,20 +72,26 @@ TEST_F(RemoteDataTest, ConnectPostsTheConnectRequest)
 
 TEST_F(RemoteDataTest, ConnectFollowsTheAnswer)
 {
+    const QString notXml = QStringLiteral("La respuesta del servicio remoto de datos no es un "
+                                          "documento XML válido. Detalle: línea ");
     struct Case
     {
         const char *what;
         HttpPeer::Answer answer;
         bool connected;
+        QString error;  // its start
     };
     const Case cases[] = {
-        {"error 0", {200, "<r><Error>0</Error></r>", {}}, true},
-        {"no error element", {200, "<r><Estado>listo</Estado></r>", {}}, true},
-        {"error element with a prefix", {200, "<r><ws:error xmlns:ws=\"u\">7</ws:error></r>", {}}, false},
-        {"error 3", {200, "<r><Error>3</Error></r>", {}}, false},
-        {"not XML", {200, "Service Unavailable", {}}, false},
-        {"empty body", {200, "", {}}, false},
-        {"server failure", {500, "<r><Error>0</Error></r>", {}}, false},
+        {"error 0", {200, "<r><Error>0</Error></r>", {}}, true, {}},
+        {"no error element", {200, "<r><Estado>listo</Estado></r>", {}}, true, {}},
+        {"error element with a prefix", {200, "<r><ws:error xmlns:ws=\"u\">7</ws:error></r>", {}}, false,
+         QStringLiteral("El servicio remoto de datos rechazó la conexión (error 7)")},
+        {"error 3", {200, "<r><Error>3</Error></r>", {}}, false,
+         QStringLiteral("El servicio remoto de datos rechazó la conexión (error 3)")},
+        {"not XML", {200, "Service Unavailable", {}}, false, notXml},
+        {"empty body", {200, "", {}}, false, notXml},
+        {"server failure", {500, "<r><Error>0</Error></r>", {}}, false,
+         QStringLiteral("El servicio remoto de datos respondió con un error (HTTP 500)")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,14 +100,20 @@ TEST_F(RemoteDataTest, ConnectFollowsTheAnswer)
         peer.enqueue(c.answer);
         EXPECT_EQ(connection.Connect(parameters, {}), c.connected);
         EXPECT_EQ(connection.lastError().isEmpty(), c.connected) << connection.lastError().toStdString();
+        EXPECT_TRUE(connection.lastError().startsWith(c.error)) << connection.lastError().toStdString();
     }
 }
 
 TEST_F(RemoteDataTest, UnreachableServiceIsNotConnected)
 {
-    db.Host = QStringLiteral("http://127.0.0.1:%1/ws/wsdata.exe").arg(unusedPort());
+    const int port = unusedPort();
+    db.Host = QStringLiteral("http://127.0.0.1:%1/ws/wsdata.exe").arg(port);
     EXPECT_FALSE(db.Connect(parameters, {}));
-    EXPECT_FALSE(db.lastError().isEmpty());
+    EXPECT_TRUE(db.lastError().startsWith(
+        QStringLiteral("No se pudo consultar el servicio remoto de datos. No se pudo conectar con "
+                       "el servidor 127.0.0.1:%1 (conexión rechazada). Detalle: ")
+            .arg(port)))
+        << db.lastError().toStdString();
 }
 
 TEST_F(RemoteDataTest, HostIsTheVendorWebServerOfTheInstallation)

@@ -23,6 +23,37 @@ TEST_F(HttpsClientTest, GetOfAnUnreachableAddressIsEmptyWith404)
     EXPECT_FALSE(client.lastError().isEmpty());
 }
 
+// What went wrong in Spanish first, then the address and libcurl's own words.
+TEST_F(HttpsClientTest, AFailedRequestIsToldInSpanishWithTheTechnicalDetailAfter)
+{
+    const int port = unusedPort();
+    const struct
+    {
+        QString url;
+        QString start;
+    } cases[] = {
+        {QStringLiteral("http://127.0.0.1:%1/x").arg(port),
+         QStringLiteral("No se pudo conectar con el servidor 127.0.0.1:%1 (conexión rechazada). "
+                        "Detalle: http://127.0.0.1:%1/x: Failed to connect")
+             .arg(port)},
+        {QStringLiteral("https://servidor.invalid/x"),
+         QStringLiteral("No se encontró el servidor servidor.invalid:443: el nombre no existe o no "
+                        "hay conexión a la red. Detalle: https://servidor.invalid/x: ")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        THttpsClient client;
+        client.Get(c.url);
+        EXPECT_TRUE(client.lastError().startsWith(c.start)) << client.lastError().toStdString();
+        QByteArray body;
+        try {
+            client.Get(c.url, body);
+            ADD_FAILURE() << "the request succeeded";
+        } catch (const EHttpError &error) {
+            EXPECT_TRUE(error.message().startsWith(c.start)) << error.message().toStdString();
+        }
+    }
+}
+
 TEST_F(HttpsClientTest, UnguardedGetOfAnUnreachableAddressRaises)
 {
     THttpsClient client;

@@ -38,6 +38,12 @@ TEST_F(HttpsServerTest, CertificateOfAnUnknownAuthorityIsRefused)
     EXPECT_TRUE(client.Get(peer->url(QStringLiteral("/html/a.html"))).isEmpty());
     EXPECT_EQ(client.httpRes, 404);
     EXPECT_TRUE(peer->takeRequests().isEmpty());
+    EXPECT_TRUE(client.lastError().startsWith(
+        QStringLiteral("No se pudo establecer una conexión cifrada (TLS) con el servidor "
+                       "127.0.0.1:%1: su certificado no es de confianza o no corresponde a su "
+                       "nombre. Detalle: ")
+            .arg(peer->port())))
+        << client.lastError().toStdString();
 }
 
 TEST_F(HttpsServerTest, AuthorityNamedByTheInstallationIsTrusted)
@@ -55,7 +61,10 @@ TEST_F(HttpsServerTest, UnreadableAuthorityFileFailsTheRequest)
     THttpsClient client;
     EXPECT_TRUE(client.Get(peer->url(QStringLiteral("/a"))).isEmpty());
     EXPECT_EQ(client.httpRes, 404);
-    EXPECT_TRUE(client.lastError().contains(QStringLiteral("none.crt")));
+    EXPECT_TRUE(client.lastError().startsWith(
+        QStringLiteral("No se puede leer el archivo de certificados de confianza %1. Detalle: ")
+            .arg(temporaryPath(QStringLiteral("none.crt")))))
+        << client.lastError().toStdString();
 }
 
 class ProxyTest : public NetTest

@@ -43,7 +43,8 @@ TEST_F(TransferLimitsTest, AStalledOrEndlessAnswerIsAnErrorWithAnEmptyBody)
         EXPECT_TRUE(client.Get(peer.url(QStringLiteral("/a"))).isEmpty());
         EXPECT_EQ(client.httpRes, 404);
         EXPECT_TRUE(client.Ss.isEmpty());
-        EXPECT_TRUE(client.lastError().endsWith(c.reason)) << client.lastError().toStdString();
+        EXPECT_EQ(client.lastError(),
+                  c.reason + QStringLiteral(". Detalle: ") + peer.url(QStringLiteral("/a")));
 
         (peer.*c.misbehave)();
         QByteArray body;
@@ -51,7 +52,8 @@ TEST_F(TransferLimitsTest, AStalledOrEndlessAnswerIsAnErrorWithAnEmptyBody)
             client.Get(peer.url(QStringLiteral("/b")), body);
             ADD_FAILURE() << "the request succeeded";
         } catch (const EHttpError &error) {
-            EXPECT_EQ(error.message(), peer.url(QStringLiteral("/b")) + QStringLiteral(": ") + c.reason);
+            EXPECT_EQ(error.message(),
+                      c.reason + QStringLiteral(". Detalle: ") + peer.url(QStringLiteral("/b")));
         }
         EXPECT_TRUE(body.isEmpty());
     }
@@ -91,7 +93,7 @@ TEST_F(TransferLimitsTest, OnlyTransfersGivenATextAreShownAndTheUserCanCancelThe
     peer.enqueueStall();
     client.showProgress(QStringLiteral("Descargando"));
     EXPECT_TRUE(client.Get(peer.url(QStringLiteral("/c"))).isEmpty());
-    EXPECT_TRUE(client.lastError().endsWith(kCancelled)) << client.lastError().toStdString();
+    EXPECT_TRUE(client.lastError().startsWith(kCancelled)) << client.lastError().toStdString();
     EXPECT_TRUE(TemplateDownload::fetch(QStringLiteral("coti.html")).isEmpty());
 }
 

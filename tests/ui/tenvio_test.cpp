@@ -129,7 +129,10 @@ TEST_F(TEnvioTest, ARejectedAddressStaysPendingWhileTheOthersAreSentAndTheWindow
     EXPECT_EQ(estados(), (QStringList{QStringLiteral("Enviado1"), QStringLiteral("Pendiente0"),
                                       QStringLiteral("Enviado1")}));
     EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Error),
-              QStringList{QStringLiteral("Error al enviar el mensaje: 550 5.1.1 Buzon inexistente")});
+              QStringList{QStringLiteral("Error al enviar el mensaje: El destinatario "
+                                         "rechazado@acme.test no fue aceptado por el servidor de "
+                                         "correo 127.0.0.1:%1. Detalle: 550 5.1.1 Buzon inexistente")
+                              .arg(peer.port())});
     const QList<QJsonObject> recibidos = peer.messages();
     ASSERT_EQ(recibidos.size(), 2);
     EXPECT_EQ(recibidos.at(1).value(QStringLiteral("rcpt_tos")).toArray(),
@@ -151,7 +154,8 @@ TEST_F(TEnvioTest, AnUnreachableServerLeavesEveryTickedRowPendingAndSkipsTheOthe
     const QStringList errores = mensajes.texts(RecordingMessageSink::Kind::Error);
     ASSERT_EQ(errores.size(), 2);
     for (const QString &error : errores)
-        EXPECT_TRUE(error.startsWith(QStringLiteral("No pudo conectar SMTP: "))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo conectar con el servidor de correo ")))
+            << error.toStdString();
 }
 
 TEST_F(TEnvioTest, WithNoTickedRowNothingIsSentAndTheWindowStaysOpen)
