@@ -14,6 +14,12 @@ qint64 positiveValue(const QString &key, qint64 defaultValue)
     return whole && number > 0 ? number : defaultValue;
 }
 
+// The setting as a positive whole number no larger than longest; the default as above.
+int boundedValue(const QString &key, qint64 defaultValue, qint64 longest)
+{
+    return static_cast<int>(qMin(positiveValue(key, defaultValue), longest));
+}
+
 }  // namespace
 
 QString InstallationSettings::value(const QString &key, const QString &defaultValue)
@@ -53,8 +59,14 @@ int InstallationSettings::answerLinkDays()
 {
     constexpr qint64 kDefaultDays = 30;
     constexpr qint64 kLongestDays = 366;
-    return static_cast<int>(
-        qMin(positiveValue(QStringLiteral("RespuestasDiasValidez"), kDefaultDays), kLongestDays));
+    return boundedValue(QStringLiteral("RespuestasDiasValidez"), kDefaultDays, kLongestDays);
+}
+
+int InstallationSettings::quotationValidityDays()
+{
+    constexpr qint64 kDefaultDays = 30;
+    constexpr qint64 kLongestDays = 10 * 366;
+    return boundedValue(QStringLiteral("DiasVigencia"), kDefaultDays, kLongestDays);
 }
 
 QString InstallationSettings::extraCaFile()
@@ -66,8 +78,7 @@ int InstallationSettings::networkStallSeconds()
 {
     constexpr qint64 kDefaultSeconds = 30;
     constexpr qint64 kLongestSeconds = 24 * 60 * 60;
-    return static_cast<int>(
-        qMin(positiveValue(QStringLiteral("NetworkStallSeconds"), kDefaultSeconds), kLongestSeconds));
+    return boundedValue(QStringLiteral("NetworkStallSeconds"), kDefaultSeconds, kLongestSeconds);
 }
 
 qint64 InstallationSettings::networkMaxBytes()

@@ -22,6 +22,9 @@ public:
     // Days an answer link stays valid ("RespuestasDiasValidez"), 30 when missing or not a
     // positive whole number.
     static int answerLinkDays();
+    // Days a new quotation stays valid after today ("DiasVigencia"), 30 when missing or not a
+    // positive whole number.
+    static int quotationValidityDays();
     // A file of extra certificate authorities trusted besides the system's; empty for none.
     static QString extraCaFile();
     // Seconds a network transfer (HTTP(S) or SMTP) may go without any progress before it is

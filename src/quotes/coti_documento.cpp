@@ -107,6 +107,7 @@ void CotiDocumento::pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti)
                       return TipoTransporte->doy_nombre(cod);
                   }));
     pag.SetVarVal(QStringLiteral("observa"), texto(coti.observacion));
+    pag.SetVarVal(QStringLiteral("vigencia"), coti.vigencia().periodo());
 }
 
 void CotiDocumento::pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti)

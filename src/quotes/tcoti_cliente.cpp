@@ -74,9 +74,10 @@ void Tcoti_cliente::cargo_lista(ItemList &lista, int tipo_oper, int oper, int su
     for (; !cons.Eof(); cons.Next()) {
         const int cod = cons.FieldByName(QStringLiteral("codigo")).AsInteger();
         ListItem &item = lista.add(cons.FieldByName(QStringLiteral("Cliente")).AsString(), cod);
-        item.subItems = QStringList{cons.FieldByName(QStringLiteral("Nombre")).AsString()} +
+        item.subItems = QStringList{cons.FieldByName(QStringLiteral("Nombre")).AsString(),
+                                    Vigencia::de_fila(cons).estado(TDateTime::today())} +
                         nombres.de_fila(cons);
-        item.imageIndex = cod;
+        item.imageIndex = cons.FieldByName(QStringLiteral("estado")).AsInteger();
     }
     cons.Close();
 }

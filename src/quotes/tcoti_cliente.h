@@ -19,7 +19,8 @@ public:
     bool cargo(int cod) override;
 
     // Particular quotations matching the filters, of one client or of all when cliente_sel is
-    // empty, ordered by client and name.
+    // empty, ordered by client and name. Rows as those of the general list, with the client
+    // first.
     void cargo_lista(ItemList &lista, int tipo_oper, int oper, int suboper, int rec,
                      int estado_sel, const QString &cliente_sel);
 

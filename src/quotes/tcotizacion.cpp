@@ -212,7 +212,8 @@ void Tcotizacion::cargo_lista(ItemList &lista, int tipo_oper, int oper, int subo
     for (; !cons.Eof(); cons.Next()) {
         const int cod = cons.FieldByName(QStringLiteral("codigo")).AsInteger();
         ListItem &item = lista.add(cons.FieldByName(QStringLiteral("Nombre")).AsString(), cod);
-        item.subItems = nombres.de_fila(cons);
+        item.subItems = QStringList{Vigencia::de_fila(cons).estado(TDateTime::today())}
+                        + nombres.de_fila(cons);
         item.imageIndex = cons.FieldByName(QStringLiteral("estado")).AsInteger();
     }
     cons.Close();

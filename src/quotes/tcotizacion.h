@@ -3,6 +3,7 @@
 #include "tdatetime.h"
 #include "timpquery.h"
 #include "trubros.h"
+#include "vigencia.h"
 
 #include <QList>
 #include <QPair>
@@ -52,6 +53,8 @@ public:
     int padre = 0;
     Trubros rubros;
 
+    Vigencia vigencia() const { return {vigencia_desde, vigencia_hasta}; }
+
     // Empties the quotation; the operation type stays.
     virtual void inicializo();
     // False (and an empty quotation) when there is no such code.
@@ -67,7 +70,9 @@ public:
     int doy_codigo(const QString &nom);
     QString doy_nombre(int cod);
 
-    // General quotations matching the filters: -1 / 0 mean any (estado_sel below 0: any).
+    // General quotations matching the filters: -1 / 0 mean any (estado_sel below 0: any). Each
+    // row shows the name, the state of the validity and the names of the operation fields; its
+    // icon is the quotation's state.
     void cargo_lista(ItemList &lista, int tipo_oper, int oper, int suboper, int rec,
                      int estado_sel);
     void cargo_combo(ItemList &combo);

@@ -41,7 +41,9 @@ TCoti_General::TCoti_General(int id_usuario, QWidget *parent)
     agrego_campo(grilla, 2, 2, QStringLiteral("Receptoria:"), receptoria);
     agrego_campo(grilla, 3, 0, QStringLiteral("Transporte:"), transporte);
     agrego_campo(grilla, 3, 2, QStringLiteral("Fecha:"), fecha);
-    agrego_campo(grilla, 4, 0, QStringLiteral("Observación:"), observacion, 3);
+    agrego_campo(grilla, 4, 0, QStringLiteral("Vigencia desde:"), vigencia_desde);
+    agrego_campo(grilla, 4, 2, QStringLiteral("Vigencia hasta:"), vigencia_hasta);
+    agrego_campo(grilla, 5, 0, QStringLiteral("Observación:"), observacion, 3);
     armo_ventana(encabezado);
 
     pop->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -62,6 +64,7 @@ void TCoti_General::cargo_form()
     cargo_listas_operacion();
     muestro_operacion(*Cotizacion);
     muestro_fecha(*Cotizacion);
+    muestro_vigencia(*Cotizacion);
     nombre->setText(Cotizacion->nombre);
     observacion->setText(Cotizacion->observacion);
     muestro_rubros();
@@ -103,12 +106,9 @@ void TCoti_General::btnAceptarClick()
     if (!nombre_correcto()
         || !elegido(tipo_oper, QStringLiteral("Debe seleccionar el Tipo de Operativa"))
         || !elegido(operativa, QStringLiteral("Debe seleccionar Operativa"))
-        || !fecha_correcta() || !nombre_libre())
+        || !fecha_correcta() || !vigencia_correcta() || !nombre_libre())
         return;
     tomo_cabecera();
-    // A saved general quotation is valid again only once accepted.
-    Cotizacion->vigencia_desde = TDateTime();
-    Cotizacion->vigencia_hasta = TDateTime();
     Cotizacion->salvo();
     accept();
 }

@@ -80,7 +80,9 @@ QWidget *TCoti_Particular::creo_encabezado()
     agrego_campo(grilla, 7, 0, QStringLiteral("Empresa:"), empresa);
     etiqueta_empresa_ = qobject_cast<QLabel *>(grilla->itemAtPosition(7, 0)->widget());
     agrego_campo(grilla, 7, 2, QStringLiteral("Fecha:"), fecha);
-    grilla->addWidget(liq_impuesto, 8, 1);
+    agrego_campo(grilla, 8, 0, QStringLiteral("Vigencia desde:"), vigencia_desde);
+    agrego_campo(grilla, 8, 2, QStringLiteral("Vigencia hasta:"), vigencia_hasta);
+    grilla->addWidget(liq_impuesto, 9, 1);
     return encabezado;
 }
 
@@ -94,6 +96,7 @@ void TCoti_Particular::cargo_form()
     cargo_listas_operacion();
     cargo_listas_cliente();
     muestro_fecha(*CotiCliente);
+    muestro_vigencia(*CotiCliente);
     elijo_texto(cliente, CotiCliente->cliente);
     nombre->setText(CotiCliente->nombre);
     muestro_operacion(*CotiCliente);
@@ -175,8 +178,8 @@ void TCoti_Particular::btnOkClick()
     if (!elegido(cliente, QStringLiteral("Debe seleccionar el Cliente")) || !nombre_correcto()
         || !elegido(tipo_oper, QStringLiteral("Debe seleccionar Tipo de Operativa"))
         || !elegido(operativa, QStringLiteral("Debe seleccionar Operativa"))
-        || !fecha_correcta() || !elegido(empresa, QStringLiteral("Debe definir empresa"))
-        || !nombre_libre())
+        || !fecha_correcta() || !vigencia_correcta()
+        || !elegido(empresa, QStringLiteral("Debe definir empresa")) || !nombre_libre())
         return;
     tomo_cabecera();
     tomo_datos_cliente();

@@ -3,8 +3,10 @@
 #include "catalogos_globales.h"
 #include "combo_box_helpers.h"
 #include "cotizaciones_globales.h"
+#include "edatabaseerror.h"
 #include "globales.h"
 #include "iconos_estado.h"
+#include "installation_settings.h"
 #include "item_list_view.h"
 #include "mensajes.h"
 #include "taduanas.h"
@@ -13,6 +15,7 @@
 #include "tlog.h"
 #include "tmonedas.h"
 #include "trubro_fact.h"
+#include "tsecurity_lookups.h"
 #include "ttipo_oper.h"
 #include "ttipo_transporte.h"
 
@@ -30,6 +33,70 @@
 namespace {
 
 constexpr int kLargoTexto = 120;
+const QString kFormatoDia = QStringLiteral("dd/MM/yyyy");
+
+// A day written as "dd/MM/yyyy".
+QLineEdit *creo_dia(QWidget *padre, const char *nombre)
+{
+    QLineEdit *dia = creo_edit(padre, nombre);
+    dia->setInputMask(QStringLiteral("99/99/9999;_"));
+    dia->setMaxLength(10);
+    return dia;
+}
+
+void muestro_dia(QLineEdit *campo, TDateTime dia)
+{
+    campo->setText(dia.isZero() ? QString() : dia.format(kFormatoDia));
+}
+
+// Nothing written but the mask's separators.
+bool en_blanco(const QLineEdit *campo)
+{
+    return campo->text().remove(QLatin1Char('/')).trimmed().isEmpty();
+}
+
+// The login name of a user; empty when there is none, also where the quotation database holds
+// no security tables (security switched off).
+QString nombre_usuario(int id)
+{
+    try {
+        return TSecurityLookups(DbCoti).doy_nombre_usuario(id);
+    } catch (const EDatabaseError &) {
+        return QString();
+    }
+}
+
+// The managers' answer that left the quotation accepted or rejected: the latest entry of its
+// log with that action, by a user. None in any other state.
+std::optional<Tautorizacion> ultima_respuesta(int estado)
+{
+    const QString accion = estado == Tcotizacion::ACEPTADA    ? QStringLiteral("A")
+                           : estado == Tcotizacion::RECHAZADA ? QStringLiteral("R")
+                                                               : QString();
+    std::optional<Tautorizacion> ultima;
+    for (int i = 0; !accion.isEmpty() && i < Autorizaciones->count(); ++i) {
+        const Tautorizacion &entrada = Autorizaciones->getItem(i);
+        if (entrada.tipo == accion && entrada.usuario >= 0
+            && (!ultima || entrada.fecha >= ultima->fecha))
+            ultima = entrada;
+    }
+    return ultima;
+}
+
+// " — aceptada por cpereira el 16/12/2025 11:45", as rich text; empty without an answer.
+QString texto_respuesta(int estado)
+{
+    const std::optional<Tautorizacion> respuesta = ultima_respuesta(estado);
+    if (!respuesta)
+        return QString();
+    QString texto = estado == Tcotizacion::ACEPTADA ? QStringLiteral(" — aceptada")
+                                                     : QStringLiteral(" — rechazada");
+    const QString usuario = nombre_usuario(respuesta->usuario);
+    if (!usuario.isEmpty())
+        texto += QStringLiteral(" por ") + usuario.toHtmlEscaped();
+    return texto + QStringLiteral(" el ")
+           + respuesta->fecha.format(QStringLiteral("dd/MM/yyyy HH:nn"));
+}
 
 } // namespace
 
@@ -51,10 +118,10 @@ TEditorCotizacion::TEditorCotizacion(const AspectoEditor &aspecto, int id_usuari
     sub_operativa = creo_lista_desplegable(this, "sub_operativa");
     receptoria = creo_lista_desplegable(this, "receptoria");
     transporte = creo_lista_desplegable(this, "transporte");
-    fecha = creo_edit(this, "fecha");
-    fecha->setInputMask(QStringLiteral("99/99/9999;_"));
-    fecha->setMaxLength(10);
+    fecha = creo_dia(this, "fecha");
     fecha->setEnabled(false);
+    vigencia_desde = creo_dia(this, "vigencia_desde");
+    vigencia_hasta = creo_dia(this, "vigencia_hasta");
     observacion = creo_edit(this, "observacion");
     observacion->setMaxLength(kLargoTexto);
     Lin = creo_lineas(aspecto);
@@ -183,8 +250,18 @@ void TEditorCotizacion::muestro_operacion(const Tcotizacion &coti)
 
 void TEditorCotizacion::muestro_fecha(const Tcotizacion &coti)
 {
-    const TDateTime dia = coti.fecha.isZero() ? TDateTime::today() : coti.fecha;
-    fecha->setText(dia.format(QStringLiteral("dd/MM/yyyy")));
+    muestro_dia(fecha, coti.fecha.isZero() ? TDateTime::today() : coti.fecha);
+}
+
+void TEditorCotizacion::muestro_vigencia(const Tcotizacion &coti)
+{
+    Vigencia vigencia = coti.vigencia();
+    if (alta && vigencia.desde().isZero() && vigencia.hasta().isZero()) {
+        vigencia = Vigencia::nueva(TDateTime::today(),
+                                   InstallationSettings::quotationValidityDays());
+    }
+    muestro_dia(vigencia_desde, vigencia.desde());
+    muestro_dia(vigencia_hasta, vigencia.hasta());
 }
 
 void TEditorCotizacion::muestro_rubros()
@@ -197,10 +274,11 @@ void TEditorCotizacion::muestro_aprobacion()
 {
     const int estado = alta ? Tcotizacion::EN_ARMADO : cotizacion().estado;
     icono_estado_->setPixmap(iconos_estado().value(estado).pixmap(QSize(16, 16), devicePixelRatioF()));
-    estado_->setText(QStringLiteral("Estado: <b>%1</b>").arg(Tcotizacion::texto_estado(estado)));
     ver_log->hide();
     Autorizaciones->cargo(cotizacion().codigo);
     ver_log->setVisible(Autorizaciones->count() > 0);
+    estado_->setText(QStringLiteral("Estado: <b>%1</b>").arg(Tcotizacion::texto_estado(estado))
+                     + texto_respuesta(estado));
 }
 
 QStringList TEditorCotizacion::fila_rubro(const Trubro_facturacion &rubro)
@@ -352,18 +430,49 @@ bool TEditorCotizacion::elegido(QComboBox *combo, const QString &mensaje)
     return false;
 }
 
-TDateTime TEditorCotizacion::fecha_escrita() const
+TDateTime TEditorCotizacion::dia_escrito(const QLineEdit *campo)
 {
-    const QDate dia = QDate::fromString(fecha->text(), QStringLiteral("dd/MM/yyyy"));
-    return dia.isValid() ? TDateTime::fromDate(dia) : TDateTime();
+    return TDateTime::fromDate(QDate::fromString(campo->text(), kFormatoDia));
 }
 
 bool TEditorCotizacion::fecha_correcta()
 {
-    const TDateTime dia = fecha_escrita();
+    const TDateTime dia = dia_escrito(fecha);
     if (!dia.isZero() && dia <= TDateTime::today())
         return true;
     rechazo(fecha, QStringLiteral("Fecha incorrecta"));
+    return false;
+}
+
+std::optional<TDateTime> TEditorCotizacion::dia_de_vigencia(QLineEdit *campo,
+                                                            const QString &extremo)
+{
+    if (en_blanco(campo)) {
+        rechazo(campo, QStringLiteral("Debe indicar la vigencia ") + extremo);
+        return std::nullopt;
+    }
+    const TDateTime dia = dia_escrito(campo);
+    if (!Vigencia::es_dia(dia)) {
+        rechazo(campo, QStringLiteral("Vigencia %1 incorrecta").arg(extremo));
+        return std::nullopt;
+    }
+    return dia;
+}
+
+bool TEditorCotizacion::vigencia_correcta()
+{
+    if (!alta && en_blanco(vigencia_desde) && en_blanco(vigencia_hasta))
+        return true;
+    const std::optional<TDateTime> desde = dia_de_vigencia(vigencia_desde, QStringLiteral("desde"));
+    if (!desde)
+        return false;
+    const std::optional<TDateTime> hasta = dia_de_vigencia(vigencia_hasta, QStringLiteral("hasta"));
+    if (!hasta)
+        return false;
+    if (*hasta >= *desde)
+        return true;
+    rechazo(vigencia_hasta,
+            QStringLiteral("La vigencia hasta no puede ser anterior a la vigencia desde"));
     return false;
 }
 
@@ -392,6 +501,8 @@ void TEditorCotizacion::tomo_cabecera()
     coti.receptoria = Aduanas->doy_codigo(receptoria->currentText());
     coti.transporte = TipoTransporte->doy_codigo(transporte->currentText());
     coti.funcionario = id_usuario_;
-    coti.fecha = fecha_escrita();
+    coti.fecha = dia_escrito(fecha);
+    coti.vigencia_desde = dia_escrito(vigencia_desde);
+    coti.vigencia_hasta = dia_escrito(vigencia_hasta);
     coti.observacion = observacion->text();
 }

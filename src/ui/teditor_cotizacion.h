@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -46,6 +48,8 @@ public:
     QComboBox *receptoria;
     QComboBox *transporte;
     QLineEdit *fecha;
+    QLineEdit *vigencia_desde;
+    QLineEdit *vigencia_hasta;
     QLineEdit *observacion;
     QGroupBox *Lin;
     QTreeWidget *lista;
@@ -98,18 +102,25 @@ protected:
     // Selects the quotation's operation fields, running the cascade as a user choice would.
     void muestro_operacion(const Tcotizacion &coti);
     void muestro_fecha(const Tcotizacion &coti);
+    // The quotation's validity period; a new quotation without one is offered the
+    // installation's: from today, for DiasVigencia days.
+    void muestro_vigencia(const Tcotizacion &coti);
     void muestro_rubros();
-    // The quotation's state, with its icon, and its log: "Ver Log" shows only when the log has
-    // entries.
+    // The quotation's state, with its icon and the managers' answer that brought it there, and
+    // its log: "Ver Log" shows only when the log has entries.
     void muestro_aprobacion();
 
     // Checks of "Aceptar": each shows its message and focuses the control when it fails.
     bool nombre_correcto();
     static bool elegido(QComboBox *combo, const QString &mensaje);
     bool fecha_correcta();
+    // Both validity days or, for a quotation stored without validity, neither; the first not
+    // after the last.
+    bool vigencia_correcta();
     // A new quotation needs a name no quotation has; it starts "EN ARMADO".
     bool nombre_libre();
-    // The header fields into the quotation, with the logged-in user as its author.
+    // The header fields, validity included, into the quotation, with the logged-in user as its
+    // author.
     void tomo_cabecera();
 
     int tipo_elegido() const;
@@ -123,7 +134,11 @@ private:
     // the edited item.
     bool edito_rubro(Trubro_facturacion &rubro, bool nuevo);
     static QStringList fila_rubro(const Trubro_facturacion &rubro);
-    TDateTime fecha_escrita() const;
+    // The day one of the date fields shows; the zero date when it shows none.
+    static TDateTime dia_escrito(const QLineEdit *campo);
+    // The day written in a validity field (desde or hasta); a field left empty or holding no
+    // day is refused with its message.
+    static std::optional<TDateTime> dia_de_vigencia(QLineEdit *campo, const QString &extremo);
 
     QString pregunta_eliminar_;
     int id_usuario_;

@@ -15,6 +15,7 @@
 #include "timpquery.h"
 #include "timportador.h"
 #include "ttipo_transporte.h"
+#include "vigencia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,17 +32,12 @@ namespace {
 const QString kTodosLosClientes = QStringLiteral("-- Todos los Clientes --");
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 
-// Validity dates up to this day mean "no date" (the zero date of a cleared validity).
-QDate sin_fecha()
-{
-    return QDate(1900, 1, 9);
-}
-
 const QList<Columna> &columnas()
 {
     static const QList<Columna> lista{
         {QStringLiteral("Cliente"), 160},
         {QStringLiteral("Nombre"), 120},
+        {QStringLiteral("Vigencia"), 110, Qt::AlignHCenter},
         {QStringLiteral("Tipo Operación"), 120},
         {QStringLiteral("Operación"), 150},
         {QStringLiteral("SubOperación"), 120},
@@ -75,10 +71,9 @@ QString yyyymmdd(const QDate &fecha)
     return fecha.toString(QStringLiteral("yyyyMMdd"));
 }
 
-QString vigencia(const QString &yyyymmdd)
+QString dia_o_guiones(TDateTime dia)
 {
-    const QDate fecha = TImpQuery::strYYYYMMDDtodate(yyyymmdd).date();
-    return fecha > sin_fecha() ? fecha.toString(kFormatoFecha) : QStringLiteral("--");
+    return dia.isZero() ? QStringLiteral("--") : dia.format(kFormatoFecha);
 }
 
 void alineo_como_cabecera(QTreeWidget *lista)
@@ -243,7 +238,7 @@ QStringList Tlistado::condicion_vigencia(const TImpQuery &q) const
 {
     if (!vigentes->isChecked())
         return {};
-    const QString desde_siempre = q.StrQuoted(yyyymmdd(sin_fecha()));
+    const QString desde_siempre = q.StrQuoted(yyyymmdd(Vigencia::ultimo_sin_dia()));
     const QString hoy = q.StrQuoted(yyyymmdd(QDate::currentDate()));
     return {QStringLiteral("And (Vigencia_desde >= ") + desde_siempre,
             QStringLiteral("And Vigencia_desde <= ") + hoy + QStringLiteral(")"),
@@ -264,10 +259,11 @@ void Tlistado::agrego_cotizacion(const TImpQuery &q, NombresOperacion &nombres)
     auto campo = [&q](const char *nombre) { return q.FieldByName(QString::fromLatin1(nombre)); };
     ListItem &fila = filas_.add(genericas->isChecked() ? QString() : campo("cliente").AsString(),
                                 campo("codigo").AsInteger());
-    fila.subItems = QStringList{campo("nombre").AsString()} + nombres.de_fila(q)
+    const Vigencia vigencia = Vigencia::de_fila(q);
+    fila.subItems = QStringList{campo("nombre").AsString(), vigencia.estado(TDateTime::today())}
+                    + nombres.de_fila(q)
                     + QStringList{TipoTransporte->doy_nombre(campo("transporte").AsInteger()),
-                                  vigencia(campo("vigencia_desde").AsString()),
-                                  vigencia(campo("vigencia_hasta").AsString())};
+                                  dia_o_guiones(vigencia.desde()), dia_o_guiones(vigencia.hasta())};
     fila.imageIndex = campo("estado").AsInteger();
 }
 

@@ -2,7 +2,6 @@
 
 #include "catalogos_globales.h"
 #include "cotizaciones_globales.h"
-#include "iconos_estado.h"
 #include "item_list.h"
 #include "item_list_view.h"
 #include "tcotizacion.h"
@@ -22,6 +21,7 @@ const QString kTodas = QStringLiteral(" - Todas - ");
 TSelCoti::TSelCoti(QWidget *parent)
     : TSelCotiBase(parent, "btnBuscar",
                    {{QStringLiteral("Nombre"), 190},
+                    {QStringLiteral("Vigencia"), 110},
                     {QStringLiteral("Tipo Op."), 100},
                     {QStringLiteral("Operativa"), 190},
                     {QStringLiteral("Sub Operativa"), 190},
@@ -30,10 +30,9 @@ TSelCoti::TSelCoti(QWidget *parent)
 {
     setObjectName(QStringLiteral("SelCoti"));
     setWindowTitle(QStringLiteral("Selección de Cotización"));
-    lista->setIconSize(QSize(16, 16));
     connect(buscar, &QPushButton::clicked, this, &TSelCoti::btnBuscarClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    resize(920, 480);
+    resize(1030, 480);
     FormCreate();
 }
 
@@ -56,12 +55,10 @@ void TSelCoti::FormActivate()
 
 void TSelCoti::btnBuscarClick()
 {
-    muestro_busqueda(
-        [this](ItemList &cotizaciones, const Filtro &filtro) {
-            Cotizacion->cargo_lista(cotizaciones, filtro.tipo, filtro.oper, filtro.suboper,
-                                    filtro.rec, estado_selec);
-        },
-        iconos_estado());
+    muestro_busqueda([this](ItemList &cotizaciones, const Filtro &filtro) {
+        Cotizacion->cargo_lista(cotizaciones, filtro.tipo, filtro.oper, filtro.suboper, filtro.rec,
+                                estado_selec);
+    });
 }
 
 bool TSelCoti::event(QEvent *event)

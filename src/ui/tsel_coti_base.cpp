@@ -2,6 +2,7 @@
 
 #include "catalogos_globales.h"
 #include "columnas_lista.h"
+#include "iconos_estado.h"
 #include "item_list.h"
 #include "item_list_view.h"
 #include "taduanas.h"
@@ -42,6 +43,7 @@ TSelCotiBase::TSelCotiBase(QWidget *parent, const char *nombre_buscar,
     principal->addLayout(filtros);
 
     lista = creo_lista_reporte(this, "lista", columnas);
+    lista->setIconSize(QSize(16, 16));
     lista->viewport()->installEventFilter(this);
     principal->addWidget(lista, 1);
     principal->addLayout(creo_botones(this, BitBtn1, BitBtn2));
@@ -106,14 +108,13 @@ TSelCotiBase::Filtro TSelCotiBase::filtro_elegido() const
     return filtro;
 }
 
-void TSelCotiBase::muestro_busqueda(const std::function<void(ItemList &, const Filtro &)> &cargo,
-                                    const QList<QIcon> &iconos)
+void TSelCotiBase::muestro_busqueda(const std::function<void(ItemList &, const Filtro &)> &cargo)
 {
     const Filtro filtro = filtro_elegido();
     estado_selec = -1;
     ItemList cotizaciones;
     cargo(cotizaciones, filtro);
-    ItemListView::fill(lista, cotizaciones, false, iconos);
+    ItemListView::fill(lista, cotizaciones, false, iconos_estado());
     ajusto_columnas(lista, columnas_);
 }
 

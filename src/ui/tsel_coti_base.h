@@ -3,7 +3,6 @@
 #include "controles_formulario.h"
 
 #include <QDialog>
-#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -67,9 +66,9 @@ protected:
                                   int dato, bool elegida);
     // The customs offices valid today with the "any" entry.
     void cargo_receptorias();
-    // Shows what cargo finds with the chosen filters, in every state.
-    void muestro_busqueda(const std::function<void(ItemList &, const Filtro &)> &cargo,
-                          const QList<QIcon> &iconos = {});
+    // Shows what cargo finds with the chosen filters, in every state, each row with the icon of
+    // its quotation's state.
+    void muestro_busqueda(const std::function<void(ItemList &, const Filtro &)> &cargo);
     void elijo_unica_fila();
 
     // The filter rows start at row 1; row 0 is free for a dialog's own filter.

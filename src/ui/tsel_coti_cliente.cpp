@@ -15,6 +15,7 @@ TSelCotiCliente::TSelCotiCliente(QWidget *parent)
     : TSelCotiBase(parent, "SpeedButton1",
                    {{QStringLiteral("Cliente"), 150},
                     {QStringLiteral("Nombre"), 180},
+                    {QStringLiteral("Vigencia"), 110},
                     {QStringLiteral("Tipo Op."), 80},
                     {QStringLiteral("Operativa"), 160},
                     {QStringLiteral("Sub Operativa"), 160},
@@ -30,7 +31,7 @@ TSelCotiCliente::TSelCotiCliente(QWidget *parent)
     filtros->addWidget(cliente, 0, 1);
     connect(buscar, &QPushButton::clicked, this, &TSelCotiCliente::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TSelCotiCliente::BitBtn1Click);
-    setFixedSize(900, 460);
+    setFixedSize(1010, 460);
     FormCreate();
 }
 

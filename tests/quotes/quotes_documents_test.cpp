@@ -44,7 +44,8 @@ const QString kRaroHtml = QStringLiteral("&lt;b&gt;O'Neil &amp; &quot;Sons&quot;
 // brackets so that a value can be found in the nested rows.
 const QString kPagina = QStringLiteral(
     "P[cliente=<#cliente>|nombre_coti=<#nombre_coti>|tipo_oper=<#tipo_oper>|oper=<#oper>|"
-    "suboper=<#suboper>|aduana=<#aduana>|via=<#via>|observa=<#observa>|coti_padre=<#coti_padre>|"
+    "suboper=<#suboper>|aduana=<#aduana>|via=<#via>|observa=<#observa>|vigencia=<#vigencia>|"
+    "coti_padre=<#coti_padre>|"
     "plazo=<#plazo>|liq_impuestos=<#liq_impuestos>|rubros=<#rubros>]");
 const QString kRubro = QStringLiteral(
     "R[nom_rubro=<#nom_rubro>|modo=<#modo>|sign_moneda=<#sign_moneda>|minimo=<#minimo>|"
@@ -117,8 +118,17 @@ std::vector<Caso> casos()
          },
          {QStringLiteral("P[cliente=<#cliente>|nombre_coti=TARIFA 2026|tipo_oper=DUA|"
                          "oper=IMPORTACIÓN DEFINITIVA|suboper=|aduana=MONTEVIDEO|via=AÉREO|"
-                         "observa=Por contenedor|coti_padre=<#coti_padre>|plazo=<#plazo>|"
+                         "observa=Por contenedor|vigencia=|coti_padre=<#coti_padre>|plazo=<#plazo>|"
                          "liq_impuestos=<#liq_impuestos>|rubros=]")}},
+        {"the validity period, whole or open at one end", false,
+         [](Tcoti_cliente &c) {
+             c.vigencia_desde = TDateTime::fromDate(QDate(2026, 1, 1));
+             c.vigencia_hasta = TDateTime::fromDate(QDate(2026, 12, 31));
+         },
+         {QStringLiteral("|vigencia=del 01/01/2026 al 31/12/2026|")}},
+        {"a particular quotation with a validity start only", true,
+         [](Tcoti_cliente &c) { c.vigencia_desde = TDateTime::fromDate(QDate(2026, 3, 1)); },
+         {QStringLiteral("|vigencia=desde 01/03/2026|")}},
         {"office 0 and transport 0 are every office and transport", false,
          [](Tcoti_cliente &c) {
              c.receptoria = 0;
@@ -409,6 +419,7 @@ TEST_P(QuotesDocumentsTest, EveryDemoQuotationAndMailedPageFillsTheShippedTempla
         EXPECT_TRUE(marcadores(content).isEmpty()) << content.toStdString();
         EXPECT_TRUE(content.contains(Cotizacion->nombre.toHtmlEscaped()));
         EXPECT_TRUE(content.contains(QStringLiteral("Despachos Aduaneros")));
+        EXPECT_TRUE(content.contains(Cotizacion->vigencia().periodo()));
     }
     for (const int cod : demoCodes(true)) {
         SCOPED_TRACE(cod);
@@ -416,6 +427,7 @@ TEST_P(QuotesDocumentsTest, EveryDemoQuotationAndMailedPageFillsTheShippedTempla
         const QString content = CotiCliente->genero_coti_cli(dir)->Content();
         EXPECT_TRUE(marcadores(content).isEmpty()) << content.toStdString();
         EXPECT_TRUE(content.contains(CotiCliente->cliente.toHtmlEscaped()));
+        EXPECT_TRUE(content.contains(CotiCliente->vigencia().periodo()));
     }
     QString opciones;
     NoAceptacion->cargo_combo_html(opciones);
@@ -434,7 +446,7 @@ TEST_P(QuotesDocumentsTest, EveryDemoQuotationAndMailedPageFillsTheShippedTempla
 TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
 {
     const QStringList pagina{"nombre_coti", "tipo_oper", "oper", "suboper", "aduana", "via",
-                             "observa", "rubros"};
+                             "observa", "vigencia", "rubros"};
     const QStringList rubro{"nom_rubro", "modo", "sign_moneda", "minimo", "maximo", "valor",
                             "abr", "iva", "cofis", "observac", "conceptos"};
     const QStringList concepto{"nom_concepto", "s_moneda", "monto", "sim", "sep", "ant",

@@ -216,8 +216,9 @@ TEST_P(QuotesQuotationTest, GeneralListShowsEveryGeneralQuotationWithItsNames)
     EXPECT_EQ(item.text, QStringLiteral("EXPORTACIÓN TERRESTRE RIVERA"));
     EXPECT_EQ(item.data, 3);
     EXPECT_EQ(item.imageIndex, 0);
-    ASSERT_EQ(item.subItems.count(), 4);
+    ASSERT_EQ(item.subItems.count(), 5);
     EXPECT_FALSE(item.subItems.contains(QString()));
+    EXPECT_EQ(item.subItems.first(), QStringLiteral("--")) << "no validity";
 }
 
 TEST_P(QuotesQuotationTest, ParentCandidatesAreAcceptedGeneralQuotationsMatchingOrAny)
@@ -254,7 +255,10 @@ TEST_P(QuotesQuotationTest, ParticularListIsOrderedByClientAndName)
     EXPECT_EQ(ordenados, demoCodes(true));
     QStringList claves;
     for (const ListItem &item : lista.items) {
-        EXPECT_EQ(item.imageIndex, item.data);
+        EXPECT_EQ(QString::number(item.imageIndex),
+                  firstValue(QStringLiteral("select estado from COTI0001 where codigo = ")
+                             + QString::number(item.data)))
+            << "the icon is the state's";
         claves << item.text + QLatin1Char('|') + item.subItems.value(0);
     }
     QStringList esperadas = claves;
@@ -263,7 +267,7 @@ TEST_P(QuotesQuotationTest, ParticularListIsOrderedByClientAndName)
 
     CotiCliente->cargo_lista(lista, -1, 0, 0, 0, -1, QStringLiteral("IMPORTADORA DEL ESTE S.A."));
     EXPECT_EQ(dataOf(lista), (QList<int>{13, 9}));
-    ASSERT_EQ(lista.at(0).subItems.count(), 5);
+    ASSERT_EQ(lista.at(0).subItems.count(), 6);
     EXPECT_EQ(lista.at(0).subItems.at(0), QStringLiteral("IMPORTADORA DEL ESTE - MARÍTIMA 2025"));
 }
 

@@ -1,6 +1,7 @@
 #include "catalogos_globales.h"
 #include "cotizaciones_globales.h"
 #include "quotation_editor_fixture.h"
+#include "settings_location.h"
 #include "taduanas.h"
 #include "tcoti_cliente.h"
 #include "tcoti_general.h"
@@ -11,9 +12,12 @@
 #include "ttipo_transporte.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeWidget>
 
 #include <memory>
@@ -22,7 +26,9 @@ namespace {
 
 constexpr int kUsuario = 4;
 constexpr int kMaritimaMontevideo = 1;  // accepted, DUA, two billing items, two log entries
-constexpr int kExportacionRivera = 3;   // being drafted, without log
+constexpr int kExportacionRivera = 3;   // being drafted, without log or validity
+constexpr int kTransitoFluvial = 4;     // waiting for the managers' answer
+constexpr int kAlmacenaje = 5;          // rejected
 const QString kTodas = QStringLiteral(" - Todas - ");
 
 class CotiGeneralTest : public QuotationEditorTest
@@ -69,8 +75,9 @@ TEST_P(CotiGeneralTest, ShowsTheQuotationWithItsItemsAndLog)
     ASSERT_EQ(rubros.size(), Cotizacion->rubros.count());
     EXPECT_EQ(rubros.at(0), (QStringList{"HONORARIOS PROFESIONALES", "U$S",
                                          "a) Monto establecido en el rubro"}));
+    EXPECT_EQ(ventana->vigencia_desde->text(), QStringLiteral("01/01/2026"));
+    EXPECT_EQ(ventana->vigencia_hasta->text(), QStringLiteral("31/12/2026"));
     EXPECT_FALSE(ventana->ver_log->isHidden());
-    EXPECT_EQ(estado(*ventana), QStringLiteral("Estado: <b>ACEPTADA</b>"));
 
     run({"create table SEG_GRUPOS (id integer, nombre varchar(60))",
          "create table SEG_USUARIOS (id integer, usuario varchar(60))",
@@ -89,10 +96,32 @@ TEST_P(CotiGeneralTest, ShowsTheQuotationWithItsItemsAndLog)
 
     const auto armado = abro(kExportacionRivera);
     EXPECT_TRUE(armado->ver_log->isHidden());
-    EXPECT_EQ(estado(*armado), QStringLiteral("Estado: <b>EN ARMADO</b>"));
     const auto alta = abro(0);
     EXPECT_EQ(alta->fecha->text(), TDateTime::today().format(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(estado(*alta), QStringLiteral("Estado: <b>EN ARMADO</b>"));
+}
+
+TEST_P(CotiGeneralTest, TheStateShowsTheManagersAnswer)
+{
+    EXPECT_EQ(estado(*abro(kMaritimaMontevideo)),
+              QStringLiteral("Estado: <b>ACEPTADA</b> — aceptada el 16/12/2025 11:45"))
+        << "no user names where the database has no security tables";
+    run({"create table SEG_USUARIOS (id integer, usuario varchar(60))",
+         "insert into SEG_USUARIOS values (3, 'gerente <& cía>')"});
+    const struct
+    {
+        int codigo;
+        const char *estado;
+    } casos[] = {
+        {kMaritimaMontevideo,
+         "Estado: <b>ACEPTADA</b> — aceptada por gerente &lt;&amp; cía&gt; el 16/12/2025 11:45"},
+        {kAlmacenaje,
+         "Estado: <b>RECHAZADA</b> — rechazada por gerente &lt;&amp; cía&gt; el 12/11/2025 14:30"},
+        {kTransitoFluvial, "Estado: <b>PENDIENTE DE RESPUESTA</b>"},
+        {kExportacionRivera, "Estado: <b>EN ARMADO</b>"},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(estado(*abro(caso.codigo)), QString::fromUtf8(caso.estado)) << caso.codigo;
 }
 
 TEST_P(CotiGeneralTest, SavesANewQuotationInCapitalsAndReopensIt)
@@ -135,6 +164,23 @@ const QList<CasoRechazo<TCoti_General>> kRechazos = {
                               .format(QStringLiteral("dd/MM/yyyy")));
      },
      "Fecha incorrecta", nullptr},  // the date cannot take the focus: it is read-only
+    {"validity_from_empty", [](TCoti_General &v) { v.vigencia_desde->clear(); },
+     "Debe indicar la vigencia desde", "vigencia_desde"},
+    {"validity_to_empty", [](TCoti_General &v) { v.vigencia_hasta->clear(); },
+     "Debe indicar la vigencia hasta", "vigencia_hasta"},
+    {"validity_from_not_a_day", [](TCoti_General &v) { v.vigencia_desde->setText("31/02/2027"); },
+     "Vigencia desde incorrecta", "vigencia_desde"},
+    {"validity_to_not_a_day", [](TCoti_General &v) { v.vigencia_hasta->setText("99/99/9999"); },
+     "Vigencia hasta incorrecta", "vigencia_hasta"},
+    {"validity_from_read_back_as_no_day",
+     [](TCoti_General &v) { v.vigencia_desde->setText("09/01/1900"); },
+     "Vigencia desde incorrecta", "vigencia_desde"},
+    {"validity_ends_before_it_starts",
+     [](TCoti_General &v) {
+         v.vigencia_desde->setText("10/01/2027");
+         v.vigencia_hasta->setText("09/01/2027");
+     },
+     "La vigencia hasta no puede ser anterior a la vigencia desde", "vigencia_hasta"},
     {"name_of_a_particular_quotation",
      [](TCoti_General &v) { v.nombre->setText(QStringLiteral("IMPORTADORA DEL ESTE - MARÍTIMA 2026")); },
      "Cotizacion ya existe", "nombre"},
@@ -156,7 +202,7 @@ TEST_P(CotiGeneralTest, NewItemNeedsAnOperationType)
     EXPECT_TRUE(guion.titles().isEmpty()) << "the billing item editor is not opened";
 }
 
-TEST_P(CotiGeneralTest, EditingAnAcceptedQuotationKeepsItsStateAndClearsItsValidity)
+TEST_P(CotiGeneralTest, EditingAnAcceptedQuotationKeepsItsStateAndItsValidity)
 {
     const auto ventana = abro(kMaritimaMontevideo);
     guion.then([](QDialog *d) {
@@ -174,10 +220,103 @@ TEST_P(CotiGeneralTest, EditingAnAcceptedQuotationKeepsItsStateAndClearsItsValid
     ventana->btnAceptar->click();
     EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
     EXPECT_EQ(guardado(kMaritimaMontevideo, "estado"), QStringLiteral("2"));
-    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_desde"), QStringLiteral("18991230"));
-    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_hasta"), QStringLiteral("18991230"));
+    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_desde"), QStringLiteral("20260101"));
+    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_hasta"), QStringLiteral("20261231"));
     ASSERT_TRUE(Cotizacion2->cargo(kMaritimaMontevideo));
     EXPECT_EQ(Cotizacion2->rubros.getItem(0).rubro.nombre_cliente, QStringLiteral("HONORARIOS"));
+
+    const auto otra_vez = abro(kMaritimaMontevideo);
+    otra_vez->vigencia_desde->setText(QStringLiteral("01/02/2026"));
+    otra_vez->vigencia_hasta->setText(QStringLiteral("31/01/2027"));
+    otra_vez->btnAceptar->click();
+    EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_desde"), QStringLiteral("20260201"));
+    EXPECT_EQ(guardado(kMaritimaMontevideo, "vigencia_hasta"), QStringLiteral("20270131"));
+}
+
+TEST_P(CotiGeneralTest, ANewQuotationIsOfferedTheInstallationsValidity)
+{
+    const QDate hoy = QDate::currentDate();
+    const auto treinta = abro(0);
+    EXPECT_EQ(treinta->vigencia_desde->text(), hoy.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(treinta->vigencia_hasta->text(),
+              hoy.addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+
+    QDir().mkpath(SettingsLocation::systemDirectory());
+    const QString instalacion = SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");
+    const struct
+    {
+        const char *escrito;
+        int dias;
+    } casos[] = {{"10", 10}, {"-5", 30}, {"treinta", 30}, {"999999", 10 * 366}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.escrito);
+        {
+            QSettings ajustes(instalacion, QSettings::IniFormat);
+            ajustes.setValue(QStringLiteral("Instalacion/DiasVigencia"),
+                             QString::fromUtf8(caso.escrito));
+        }
+        EXPECT_EQ(abro(0)->vigencia_hasta->text(),
+                  hoy.addDays(caso.dias).toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    QFile::remove(instalacion);
+
+    const auto ventana = nueva(QStringLiteral("CON VIGENCIA"));
+    ventana->btnAceptar->click();
+    EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+    const int codigo = Cotizacion->doy_codigo(QStringLiteral("CON VIGENCIA"));
+    EXPECT_EQ(guardado(codigo, "vigencia_desde"), hoy.toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(guardado(codigo, "vigencia_hasta"),
+              hoy.addDays(30).toString(QStringLiteral("yyyyMMdd")));
+}
+
+// Other programs of the family leave the columns empty; the editor keeps them so.
+TEST_P(CotiGeneralTest, AQuotationWithoutValidityKeepsItEmpty)
+{
+    run({QStringLiteral("update COTI0001 set vigencia_desde=NULL, vigencia_hasta='' where codigo=%1")
+             .arg(kExportacionRivera)});
+    const auto ventana = abro(kExportacionRivera);
+    EXPECT_TRUE(ventana->vigencia_desde->text().remove('/').isEmpty());
+    EXPECT_TRUE(ventana->vigencia_hasta->text().remove('/').isEmpty());
+    ventana->observacion->setText(QStringLiteral("Revisada"));
+    ventana->btnAceptar->click();
+    EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+    EXPECT_EQ(guardado(kExportacionRivera, "observacion"), QStringLiteral("Revisada"));
+    ASSERT_TRUE(Cotizacion2->cargo(kExportacionRivera));
+    EXPECT_TRUE(Cotizacion2->vigencia_desde.isZero());
+    EXPECT_TRUE(Cotizacion2->vigencia_hasta.isZero());
+}
+
+// An existing quotation refused for its validity keeps its stored row as it was.
+TEST_P(CotiGeneralTest, BadValidityOfAStoredQuotationChangesNothing)
+{
+    const struct
+    {
+        int codigo;
+        const char *desde, *hasta;
+        const char *mensaje;
+    } casos[] = {
+        {kMaritimaMontevideo, "01/01/2026", "", "Debe indicar la vigencia hasta"},
+        {kMaritimaMontevideo, "32/01/2026", "31/12/2026", "Vigencia desde incorrecta"},
+        {kExportacionRivera, "", "31/12/2026", "Debe indicar la vigencia desde"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.mensaje);
+        mensajes.clear();
+        auto vigencia_guardada = [&] {
+            return guardado(caso.codigo, "vigencia_desde") + guardado(caso.codigo, "vigencia_hasta");
+        };
+        const QString antes = vigencia_guardada();
+        const auto ventana = abro(caso.codigo);
+        ventana->observacion->setText(QStringLiteral("no se guarda"));
+        ventana->vigencia_desde->setText(QString::fromUtf8(caso.desde));
+        ventana->vigencia_hasta->setText(QString::fromUtf8(caso.hasta));
+        ventana->btnAceptar->click();
+        EXPECT_EQ(errores(), QStringList{QString::fromUtf8(caso.mensaje)});
+        EXPECT_NE(ventana->result(), QDialog::Accepted);
+        EXPECT_EQ(vigencia_guardada(), antes);
+        EXPECT_NE(guardado(caso.codigo, "observacion"), QStringLiteral("no se guarda"));
+    }
 }
 
 TEST_P(CotiGeneralTest, CancelledItemEditsAndRemovalsLeaveTheDatabaseAlone)

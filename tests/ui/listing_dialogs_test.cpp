@@ -3,6 +3,7 @@
 #include "recording_desktop.h"
 #include "seleccion_fixture.h"
 #include "tcoti_cliente.h"
+#include "tcoti_general.h"
 #include "tlistado.h"
 #include "tlistado_coti_cliente.h"
 
@@ -116,23 +117,28 @@ TEST_P(ListadoTest, ListsParticularQuotationsByState)
 
 TEST_P(ListadoTest, ShowsEachQuotationsNamesAndValidity)
 {
+    run({QStringLiteral("update COTI0001 set vigencia_hasta='20991231' where codigo=9")});
     elijo(ventana->cliente, kImportadora);
     busco();
     const int fila = fila_de(ventana->lista, 9);
     ASSERT_GE(fila, 0);
     EXPECT_EQ(filas(ventana->lista).at(fila),
-              (QStringList{kImportadora, "IMPORTADORA DEL ESTE - MARÍTIMA 2026", "DUA",
-                           "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL", "MONTEVIDEO", "MARÍTIMO",
-                           "15/01/2026", "31/12/2026"}));
+              (QStringList{kImportadora, "IMPORTADORA DEL ESTE - MARÍTIMA 2026", "hasta 31/12/2099",
+                           "DUA", "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL", "MONTEVIDEO",
+                           "MARÍTIMO", "15/01/2026", "31/12/2099"}));
+    const QStringList vencida = filas(ventana->lista).at(fila_de(ventana->lista, 13));
+    EXPECT_EQ(vencida.at(2), QStringLiteral("VENCIDA"));
+    EXPECT_EQ(vencida.mid(8), (QStringList{"10/01/2025", "31/12/2025"}));
     const QTreeWidgetItem *item = ventana->lista->topLevelItem(fila);
-    EXPECT_EQ(item->textAlignment(7) & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(item->textAlignment(8) & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_FALSE(item->icon(0).isNull());
 
     elijo(ventana->cliente, QStringLiteral("COMERCIAL ARTIGAS LTDA."));
     busco();
     ASSERT_EQ(filas(ventana->lista).size(), 1);
-    EXPECT_EQ(filas(ventana->lista).first().mid(7), (QStringList{"--", "--"}))
-        << "no validity dates";
+    const QStringList sin_vigencia = filas(ventana->lista).first();
+    EXPECT_EQ(sin_vigencia.at(2), QStringLiteral("--"));
+    EXPECT_EQ(sin_vigencia.mid(8), (QStringList{"--", "--"})) << "no validity dates";
 }
 
 TEST_P(ListadoTest, SoloVigentesKeepsWhatIsCurrentToday)
@@ -148,6 +154,32 @@ TEST_P(ListadoTest, SoloVigentesKeepsWhatIsCurrentToday)
     ventana->vigentes->setChecked(true);
     EXPECT_EQ(busco(), (QList<int>{12, 13}))
         << "ended yesterday, starts tomorrow and no start date are left out";
+}
+
+// A quotation saved from its editor has the validity the editor offers, so "Solo Vigentes"
+// finds it.
+TEST_P(ListadoTest, SoloVigentesFindsAQuotationJustSaved)
+{
+    ventana->genericas->click();
+    ventana->vigentes->setChecked(true);
+    const QList<int> antes = busco();
+
+    Cotizacion->inicializo();
+    TCoti_General editor(4);
+    editor.alta = true;
+    editor.cargo_form();
+    editor.nombre->setText(QStringLiteral("TARIFA DEL DÍA"));
+    elijo(editor.tipo_oper, QStringLiteral("DUA"));
+    elijo(editor.operativa, editor.operativa->itemText(0));
+    editor.btnAceptar->click();
+    ASSERT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+
+    EXPECT_EQ(busco(), antes + QList<int>{Cotizacion->codigo});
+    const int fila = fila_de(ventana->lista, Cotizacion->codigo);
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(filas(ventana->lista).at(fila).at(2),
+              QStringLiteral("hasta ")
+                  + QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 TEST_P(ListadoTest, ListsOneClientsQuotations)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -69,6 +70,10 @@ TEST_P(CotiParticularTest, ShowsTheQuotationOfTheClient)
     EXPECT_EQ(ventana->plazo_pago->text(), QStringLiteral("30"));
     EXPECT_TRUE(ventana->liq_impuesto->isChecked());
     EXPECT_EQ(ventana->fecha->text(), QStringLiteral("12/01/2026"));
+    EXPECT_EQ(ventana->vigencia_desde->text(), QStringLiteral("15/01/2026"));
+    EXPECT_EQ(ventana->vigencia_hasta->text(), QStringLiteral("31/12/2026"));
+    EXPECT_EQ(ventana->findChild<QLabel *>(QStringLiteral("estado"))->text(),
+              QStringLiteral("Estado: <b>ACEPTADA</b> — aceptada el 13/01/2026 11:00"));
     EXPECT_EQ(ventana->lista->topLevelItemCount(), CotiCliente->rubros.count());
     EXPECT_EQ(ventana->SpeedButton1->text(), QStringLiteral("  Generar Reporte"));
     EXPECT_EQ(ventana->pop->actions().size(), 3) << "no Copiar";
@@ -96,6 +101,11 @@ const QList<CasoRechazo<TCoti_Particular>> kRechazos = {
      "Debe seleccionar Tipo de Operativa", "tipo_oper"},
     {"no_operation", [](TCoti_Particular &v) { v.operativa->setCurrentIndex(-1); },
      "Debe seleccionar Operativa", "operativa"},
+    {"validity_from_not_a_day", [](TCoti_Particular &v) { v.vigencia_desde->setText("00/00/0000"); },
+     "Vigencia desde incorrecta", "vigencia_desde"},
+    {"validity_ends_before_it_starts",
+     [](TCoti_Particular &v) { v.vigencia_hasta->setText("01/01/2020"); },
+     "La vigencia hasta no puede ser anterior a la vigencia desde", "vigencia_hasta"},
     {"no_company", [](TCoti_Particular &v) { v.empresa->setCurrentIndex(-1); },
      "Debe definir empresa", "empresa"},
     {"name_of_a_general_quotation", [](TCoti_Particular &v) { v.nombre->setText(kPadre); },
@@ -140,11 +150,13 @@ TEST_P(CotiParticularTest, ChangingTheOfficeClearsTheParentButKeepsTheItems)
     elijo(ventana->receptoria, QStringLiteral("COLONIA"));
     EXPECT_EQ(ventana->padre->currentIndex(), -1);
     EXPECT_EQ(filas(ventana->lista), copiados);
+    ventana->vigencia_hasta->setText(QStringLiteral("30/06/2027"));
     ventana->btnOk->click();
     EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
     EXPECT_EQ(guardado(kImportadoraDelEste, "padre"), QStringLiteral("0"));
     EXPECT_EQ(guardado(kImportadoraDelEste, "vigencia_desde"), QStringLiteral("20260115"))
         << "a particular quotation keeps its validity";
+    EXPECT_EQ(guardado(kImportadoraDelEste, "vigencia_hasta"), QStringLiteral("20270630"));
     EXPECT_EQ(guardado(kImportadoraDelEste, "funcionario"), QString::number(kUsuario));
 }
 
@@ -178,6 +190,10 @@ TEST_P(CotiParticularTest, SavesANewQuotationWithItsPaymentTerm)
         EXPECT_EQ(guardado(codigo, "empresa"), QStringLiteral("2"));
         EXPECT_EQ(guardado(codigo, "liq_comision"), QStringLiteral("0"));
         EXPECT_EQ(guardado(codigo, "estado"), QStringLiteral("0"));
+        const QDate hoy = QDate::currentDate();
+        EXPECT_EQ(guardado(codigo, "vigencia_desde"), hoy.toString(QStringLiteral("yyyyMMdd")));
+        EXPECT_EQ(guardado(codigo, "vigencia_hasta"),
+                  hoy.addDays(30).toString(QStringLiteral("yyyyMMdd")));
         ventana = abro(codigo);
         EXPECT_EQ(ventana->tipo_oper->currentText(), QStringLiteral("DSMRA"));
         EXPECT_EQ(filas(ventana->lista).value(0).value(0), QStringLiteral("TRASLADO"));

@@ -1,4 +1,5 @@
 // The two quotation selection dialogs, offscreen on the demo quotations.
+#include "iconos_estado.h"
 #include "seleccion_fixture.h"
 #include "tcotizacion.h"
 #include "tsel_coti.h"
@@ -6,6 +7,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -40,12 +45,26 @@ const QList<Dialogo> &dialogos()
     return lista;
 }
 
+// The day ten days from today, as stored and as the lists show it.
+QString yyyymmdd_en_diez_dias()
+{
+    return QDate::currentDate().addDays(10).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString hasta_en_diez_dias()
+{
+    return QStringLiteral("hasta ")
+           + QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 class SelCotiTest : public SeleccionTest
 {
 };
 
 TEST_P(SelCotiTest, OpensListingEveryGeneralQuotation)
 {
+    run({QStringLiteral("update COTI0001 set vigencia_hasta='%1' where codigo=1")
+             .arg(yyyymmdd_en_diez_dias())});
     TSelCoti ventana;
     ventana.estado_selec = Tcotizacion::ACEPTADA;
     ventana.show();
@@ -61,13 +80,15 @@ TEST_P(SelCotiTest, OpensListingEveryGeneralQuotation)
         QStringLiteral("IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026"), Qt::MatchExactly).value(0);
     ASSERT_NE(primera, nullptr);
     EXPECT_EQ(filas(ventana.lista).at(ventana.lista->indexOfTopLevelItem(primera)),
-              (QStringList{"IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026", "DUA", "IMPORTACIÓN DEFINITIVA",
-                           "CONSUMO GENERAL", "MONTEVIDEO"}));
+              (QStringList{"IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026", hasta_en_diez_dias(), "DUA",
+                           "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL", "MONTEVIDEO"}));
     EXPECT_FALSE(primera->icon(0).isNull());
 }
 
 TEST_P(SelCotiTest, TheClientDialogStartsEmptyAndSearchesEveryState)
 {
+    run({QStringLiteral("update COTI0001 set vigencia_hasta='%1' where codigo=9")
+             .arg(yyyymmdd_en_diez_dias())});
     TSelCotiCliente ventana;
     EXPECT_EQ(ventana.lista->topLevelItemCount(), 0);
     for (const QComboBox *filtro : {ventana.cliente, ventana.tipo_oper, ventana.receptoria})
@@ -86,9 +107,18 @@ TEST_P(SelCotiTest, TheClientDialogStartsEmptyAndSearchesEveryState)
     ventana.buscar->click();
     EXPECT_EQ(filas(ventana.lista),
               (QList<QStringList>{{"IMPORTADORA DEL ESTE S.A.", "IMPORTADORA DEL ESTE - MARÍTIMA 2025",
-                                   "DUA", "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL", "MONTEVIDEO"},
+                                   "VENCIDA", "DUA", "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL",
+                                   "MONTEVIDEO"},
                                   {"IMPORTADORA DEL ESTE S.A.", "IMPORTADORA DEL ESTE - MARÍTIMA 2026",
-                                   "DUA", "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL", "MONTEVIDEO"}}));
+                                   hasta_en_diez_dias(), "DUA", "IMPORTACIÓN DEFINITIVA",
+                                   "CONSUMO GENERAL", "MONTEVIDEO"}}));
+    // Both accepted: the icon of their state, as in the general list.
+    const QIcon aceptada = iconos_estado().at(Tcotizacion::ACEPTADA);
+    for (int fila = 0; fila < ventana.lista->topLevelItemCount(); ++fila) {
+        EXPECT_EQ(ventana.lista->topLevelItem(fila)->icon(0).pixmap(16).toImage(),
+                  aceptada.pixmap(16).toImage())
+            << fila;
+    }
 }
 
 TEST_P(SelCotiTest, DuaListsItsOperationsAndFilters)
