@@ -30,9 +30,27 @@ QString InstallationSettings::value(const QString &key, const QString &defaultVa
     return settings.value(key, defaultValue).toString();
 }
 
+namespace {
+
+// The family's programs ship with one password for the database account, the first log-in of
+// the administrator and the security switch; each has its own setting.
+const QString kFamilyDefaultPassword = QStringLiteral("vobrintal");
+
+}  // namespace
+
 QString InstallationSettings::databaseAdminPassword()
 {
-    return value(QStringLiteral("DatabaseAdminPassword"), QStringLiteral("vobrintal"));
+    return value(QStringLiteral("DatabaseAdminPassword"), kFamilyDefaultPassword);
+}
+
+QString InstallationSettings::administratorFirstPassword()
+{
+    return value(QStringLiteral("AdministratorFirstPassword"), kFamilyDefaultPassword);
+}
+
+QString InstallationSettings::securitySwitchPassword()
+{
+    return value(QStringLiteral("SecuritySwitchPassword"), kFamilyDefaultPassword);
 }
 
 QString InstallationSettings::vendorWebServer()

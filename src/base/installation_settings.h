@@ -11,6 +11,12 @@ public:
     static QString value(const QString &key, const QString &defaultValue);
     // Password of the database administrator account the program connects with.
     static QString databaseAdminPassword();
+    // The first password of the security administrator (user 0), given when the security
+    // tables are created ("AdministratorFirstPassword").
+    static QString administratorFirstPassword();
+    // The password written in the security switch's table when it is created
+    // ("SecuritySwitchPassword").
+    static QString securitySwitchPassword();
     // Base address (scheme, host and port) of the vendor's web server: templates under
     // "/html/", the remote data service at "/ws/wsdata.exe".
     static QString vendorWebServer();

@@ -29,7 +29,7 @@ void TSecureImp::creo_tabla(const QString &alias)
     ejecuto(Cons_datos,
             {QStringLiteral("insert into secure_imp (activa,alias,username,passwd) values (0,%1,%2,%3)")
                  .arg(texto_sql(alias), texto_sql(QStringLiteral("sysdba")),
-                      texto_sql(InstallationSettings::databaseAdminPassword()))});
+                      texto_sql(InstallationSettings::securitySwitchPassword()))});
 }
 
 int TSecureImp::leo_config_seguridad(TSegParams &params)

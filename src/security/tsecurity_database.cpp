@@ -99,7 +99,7 @@ void TSecurityDatabase::inserto_si_falta(const QString &consulta, const QString 
 
 void TSecurityDatabase::creo_administrador()
 {
-    const QString password = StoredPassword::encode(InstallationSettings::databaseAdminPassword());
+    const QString password = StoredPassword::encode(InstallationSettings::administratorFirstPassword());
     inserto_si_falta(QStringLiteral("select * from SEG_USUARIOS where id=0"),
                      QStringLiteral("insert into SEG_USUARIOS (id,usuario,passwrd,descripcion) "
                                     "values (0,'admin',%1,'Administrador')")

@@ -217,13 +217,20 @@ TEST_P(SecurityDatabaseTest, SecondFirstPreparationAddsNoRows)
     EXPECT_EQ(messages.texts(Kind::Information).size(), 2);
 }
 
-TEST_P(SecurityDatabaseTest, AdministratorGetsTheInstallationPassword)
+// The database account's password is a setting of its own: changing it changes neither the
+// administrator's first password nor the switch's.
+TEST_P(SecurityDatabaseTest, AdministratorAndSwitchGetTheirOwnInstallationPasswords)
 {
-    setInstallationValue(QStringLiteral("DatabaseAdminPassword"), QStringLiteral("otra"));
+    setInstallationValue(QStringLiteral("DatabaseAdminPassword"), QStringLiteral("base"));
+    setInstallationValue(QStringLiteral("AdministratorFirstPassword"), QStringLiteral("primera"));
     base->creo_tablas_seguridad(kExePath);
-    setInstallationValue(QStringLiteral("DatabaseAdminPassword"), QString());
+    run({"drop table if exists secure_imp"});
+    TSecureImp(&db).seguridad_esta_activada(alias);  // made again, with its password
+    for (const char *key : {"DatabaseAdminPassword", "AdministratorFirstPassword"})
+        setInstallationValue(QLatin1String(key), QString());
     EXPECT_EQ(firstValue(QStringLiteral("select passwrd from SEG_USUARIOS where id=0")),
-              StoredPassword::encode(QStringLiteral("otra")));
+              StoredPassword::encode(QStringLiteral("primera")));
+    EXPECT_EQ(firstValue(QStringLiteral("select passwd from secure_imp")), "vobrintal");
 }
 
 TEST_P(SecurityDatabaseTest, StartOfAPreparedDatabaseGoesOnAtTheCurrentLevel)
