@@ -2,17 +2,26 @@
 
 #include <QString>
 
-// F(w,d): the number with d decimals and "." as decimal point, right-aligned in w characters
-// with blanks on the left; a longer number is not cut.
-QString formato_fijo(double valor, int ancho, int decimales);
+#include <optional>
 
-// F(w,2) when two decimals give the value back unchanged; otherwise the fewest decimals that
-// do, so editing a value and accepting it unchanged stores the same value.
-QString formato_editable(double valor, int ancho);
+class QLineEdit;
 
-// A plain number: optional leading blanks, an optional sign, digits with an optional "." and
-// fraction, an optional exponent, and nothing after it.
-bool es_numero_simple(const QString &texto);
+// Amounts and percentages of the editors, shown in the workstation's number format (QLocale())
+// and read as the office types them.
 
-// The number an edit holds, "." as decimal point; 0 when it holds none.
-double leo_numero(const QString &texto);
+// The number with d decimals in the workstation's format, thousands grouped, no padding.
+QString muestro_numero(double valor, int decimales);
+
+// muestro_numero with two decimals when they give the value back unchanged; otherwise the
+// fewest decimals that do, so editing a value and accepting it unchanged stores the same value.
+QString muestro_editable(double valor);
+
+// The number written in texto, blanks around it ignored: an optional sign, digits with thousands
+// separators and a decimal separator, an optional exponent. The decimal separator may be the
+// workstation's, "," or "."; nothing when texto holds anything else, is empty, too long, or
+// names no finite number.
+std::optional<double> leo_numero(const QString &texto);
+
+// The number in the field; when it holds none, shows mensaje, focuses the field and gives
+// nothing.
+std::optional<double> leo_campo(QLineEdit *campo, const QString &mensaje);

@@ -167,21 +167,21 @@ void Tlinea_concepto::BitBtn1Click()
 bool Tlinea_concepto::rango_correcto()
 {
     if (condicion->currentIndex() <= 0) {
-        desde->setText(formato_fijo(0, 10, 2));
-        hasta->setText(formato_fijo(0, 10, 2));
+        desde->setText(muestro_numero(0, 2));
+        hasta->setText(muestro_numero(0, 2));
         return true;
     }
-    if (!numero_correcto(desde, QStringLiteral("El valor desde es incorrecto")))
+    if (!leo_campo(desde, QStringLiteral("El valor desde es incorrecto")))
         return false;
     if (hasta->text().trimmed().isEmpty())
         hasta->setText(kHastaAbierto);
-    return numero_correcto(hasta, QStringLiteral("El valor hasta es incorrecto"));
+    return leo_campo(hasta, QStringLiteral("El valor hasta es incorrecto")).has_value();
 }
 
 bool Tlinea_concepto::valor_correcto()
 {
     const int tipo = qMax(tipo_calculo->itemIndex(), 0);
-    if (!numero_correcto(campo_valor(tipo), kMensajesTipo[tipo].valor))
+    if (!leo_campo(campo_valor(tipo), kMensajesTipo[tipo].valor))
         return false;
     QComboBox *sobre = lista_sobre(tipo);
     if (sobre != nullptr && sobre->currentIndex() < 0) {
@@ -189,12 +189,4 @@ bool Tlinea_concepto::valor_correcto()
         return false;
     }
     return true;
-}
-
-bool Tlinea_concepto::numero_correcto(QLineEdit *campo, const QString &mensaje)
-{
-    if (es_numero_simple(campo->text()))
-        return true;
-    rechazo(campo, mensaje);
-    return false;
 }

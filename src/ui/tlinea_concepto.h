@@ -54,7 +54,6 @@ private:
                         QComboBox **sobre = nullptr, const char *nombre_sobre = nullptr);
     bool rango_correcto();
     bool valor_correcto();
-    static bool numero_correcto(QLineEdit *campo, const QString &mensaje);
 
     QStackedWidget *paneles_;
 };

@@ -39,10 +39,10 @@ QStringList TListaLineasCalculo::fila(const Tlinea_calculo &linea)
 {
     return {linea.condicion < 1 ? QStringLiteral("-- Sin Condicion --")
                                 : Variables->doy_nombre(linea.condicion),
-            formato_fijo(linea.desde, 10, 2),
-            formato_fijo(linea.hasta, 10, 2),
+            muestro_numero(linea.desde, 2),
+            muestro_numero(linea.hasta, 2),
             Tvariables::doy_tipo_calculo(linea.tipo_calculo),
-            formato_fijo(linea.valor, 10, 4),
+            muestro_numero(linea.valor, 4),
             Variables->doy_nombre(linea.sobre)};
 }
 
@@ -102,9 +102,9 @@ void TListaLineasCalculo::muestro_linea(Tlinea_concepto &ventana, const Tlinea_c
     ventana.condicionChange();
     ventana.tipo_calculo->setItemIndex(linea.tipo_calculo);
     ventana.tipo_calculoClick();
-    ventana.desde->setText(formato_editable(linea.desde, 15));
-    ventana.hasta->setText(formato_editable(linea.hasta, 15));
-    ventana.campo_valor(linea.tipo_calculo)->setText(formato_editable(linea.valor, 10));
+    ventana.desde->setText(muestro_editable(linea.desde));
+    ventana.hasta->setText(muestro_editable(linea.hasta));
+    ventana.campo_valor(linea.tipo_calculo)->setText(muestro_editable(linea.valor));
     if (QComboBox *sobre = ventana.lista_sobre(linea.tipo_calculo))
         sobre->setCurrentIndex(sobre->findText(Variables->doy_nombre(linea.sobre)));
 }
@@ -113,10 +113,10 @@ void TListaLineasCalculo::leo_linea(const Tlinea_concepto &ventana, const QStrin
                                     Tlinea_calculo &linea)
 {
     linea.condicion = Variables->doy_codigo(tipo, ventana.condicion->currentText());
-    linea.desde = leo_numero(ventana.desde->text());
-    linea.hasta = leo_numero(ventana.hasta->text());
+    linea.desde = leo_numero(ventana.desde->text()).value_or(0);
+    linea.hasta = leo_numero(ventana.hasta->text()).value_or(0);
     linea.tipo_calculo = ventana.tipo_calculo->itemIndex();
-    linea.valor = leo_numero(ventana.campo_valor(linea.tipo_calculo)->text());
+    linea.valor = leo_numero(ventana.campo_valor(linea.tipo_calculo)->text()).value_or(0);
     const QComboBox *sobre = ventana.lista_sobre(linea.tipo_calculo);
     linea.sobre = Variables->doy_codigo(tipo, sobre != nullptr ? sobre->currentText() : QString());
 }

@@ -120,7 +120,7 @@ void TModiGastoAsoc::cargo_form(const Tlinea_rubro &conc, bool cotiz_cliente)
     monedas.currentIndex = -1;
     ItemListView::fill(moneda, monedas);
     muestro_nombre(conc.concepto);
-    maximo->setText(formato_fijo(conc.maximo, 15, 2));
+    maximo->setText(muestro_editable(conc.maximo));
     moneda->setCurrentIndex(moneda->findText(Monedas->doy_nombre(conc.moneda)));
     siempre->setChecked(conc.siempre);
     separa_alfacturar->setChecked(conc.separa_concepto);
@@ -171,10 +171,8 @@ void TModiGastoAsoc::BitBtn1Click()
 
 bool TModiGastoAsoc::datos_correctos()
 {
-    if (!es_numero_simple(maximo->text())) {
-        rechazo(maximo, QStringLiteral("Importe Maximo Incorrecto"));
+    if (!leo_campo(maximo, QStringLiteral("Importe Maximo Incorrecto")))
         return false;
-    }
     if (moneda->currentIndex() < 0) {
         rechazo(moneda, QStringLiteral("Debe seleccionar la moneda"));
         return false;

@@ -195,8 +195,8 @@ void Trubro_fact::cargo_controles()
     modo_liquidacionClick();
     posiciono_codigo_combo(sobre, rubro.IndFact);
     moneda->setCurrentIndex(moneda->findText(Monedas->doy_nombre(rubro.moneda)));
-    min->setText(formato_fijo(rubro.minimo, 10, 2));
-    max->setText(formato_fijo(rubro.maximo, 10, 2));
+    min->setText(muestro_editable(rubro.minimo));
+    max->setText(muestro_editable(rubro.maximo));
     abrir_por_concepto->setChecked(rubro.abrir_conceptos);
     observa->setText(rubro.observaciones);
     lista_calculo_->muestro();
@@ -220,7 +220,7 @@ QStringList Trubro_fact::fila_concepto(const QString &nombre, const Tlinea_rubro
 {
     return {nombre,
             Monedas->doy_signo_codigo(linea.moneda),
-            formato_fijo(linea.maximo, 0, 2),
+            muestro_numero(linea.maximo, 2),
             marca(linea.siempre, sin_marca),
             marca(linea.separa_concepto, sin_marca),
             marca(linea.anticipa, sin_marca)};
@@ -322,7 +322,7 @@ void Trubro_fact::Modificar1Click()
 
 void Trubro_fact::tomo_concepto(const TModiGastoAsoc &ventana, Tlinea_rubro &linea)
 {
-    linea.maximo = leo_numero(ventana.maximo->text());
+    linea.maximo = leo_numero(ventana.maximo->text()).value_or(0);
     linea.moneda = Monedas->doy_codigo(ventana.moneda->currentText());
     linea.siempre = ventana.siempre->isChecked();
     linea.separa_concepto = ventana.separa_alfacturar->isChecked();
@@ -376,8 +376,7 @@ bool Trubro_fact::datos_correctos()
         rechazo(sobre, QStringLiteral("Debe indicar tratamiento tributario"));
         return false;
     }
-    tomo_importes();
-    if (!importes_correctos())
+    if (!tomo_importes() || !importes_correctos())
         return false;
     _rubro_facturacion.abrir_conceptos = abrir_por_concepto->isChecked();
     _rubro_facturacion.observaciones = observa->text();
@@ -385,14 +384,30 @@ bool Trubro_fact::datos_correctos()
     return true;
 }
 
-void Trubro_fact::tomo_importes()
+bool Trubro_fact::tomo_importes()
 {
     _rubro_facturacion.nombre_cliente = nombre->text();
     _rubro_facturacion.modo_liquidacion = modo_liquidacion->itemIndex();
     _rubro_facturacion.moneda =
         moneda->currentIndex() < 0 ? 0 : Monedas->doy_codigo(moneda->currentText());
-    _rubro_facturacion.minimo = leo_numero(min->text());
-    _rubro_facturacion.maximo = leo_numero(max->text());
+    const std::optional<double> minimo =
+        leo_importe(min, QStringLiteral("El importe mínimo es incorrecto"));
+    if (!minimo)
+        return false;
+    const std::optional<double> maximo =
+        leo_importe(max, QStringLiteral("El importe máximo es incorrecto"));
+    if (!maximo)
+        return false;
+    _rubro_facturacion.minimo = *minimo;
+    _rubro_facturacion.maximo = *maximo;
+    return true;
+}
+
+std::optional<double> Trubro_fact::leo_importe(QLineEdit *campo, const QString &mensaje)
+{
+    if (campo->text().trimmed().isEmpty())
+        return 0.0;
+    return leo_campo(campo, mensaje);
 }
 
 bool Trubro_fact::importes_correctos()

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class DBConn;
 class QCheckBox;
@@ -81,7 +82,10 @@ private:
     void agrego_concepto(const QString &nombre);
     void tomo_concepto(const TModiGastoAsoc &ventana, Tlinea_rubro &linea);
     bool datos_correctos();
-    void tomo_importes();
+    // False, after saying so, when min or max holds no number.
+    bool tomo_importes();
+    // An empty min or max reads 0, the value of a new item.
+    static std::optional<double> leo_importe(QLineEdit *campo, const QString &mensaje);
     bool importes_correctos();
 
     std::unique_ptr<TListaLineasCalculo> lista_calculo_;

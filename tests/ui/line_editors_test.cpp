@@ -1,5 +1,6 @@
 #include "catalogos_globales.h"
 #include "editor_fixture.h"
+#include "puesto_con_locale.h"
 #include "tgastos.h"
 #include "tgrupo_radio.h"
 #include "tlinea_concepto.h"
@@ -33,7 +34,12 @@ QStringList textos(const QComboBox *combo)
 
 // ---- "Liquidacion de Valor"
 
-using LineaConceptoTest = EditorTest;
+// A workstation writing "." for decimals and "," for thousands.
+class LineaConceptoTest : public EditorTest
+{
+protected:
+    PuestoConLocale puesto_{"en_US"};
+};
 
 TEST_P(LineaConceptoTest, OffersTheMagnitudesOfTheOperationTypeWithoutConditionChosen)
 {
@@ -73,31 +79,39 @@ struct CasoLinea
     QString hasta_final;
 };
 
-const QString kCero = QStringLiteral("      0.00");
+const QString kCero = QStringLiteral("0.00");
+const QString kLargo = QString(60, QLatin1Char('9'));
 
 const CasoLinea kCasosLinea[] = {
-    {"desde_decimal_comma", {"VALOR CIF", "1,5", "10", 0, "5", ""},
-     "El valor desde es incorrecto", "desde", {}, {}},
-    {"desde_trailing_blank", {"VALOR CIF", "15 ", "10", 0, "5", ""},
+    {"desde_decimal_comma", {"VALOR CIF", "1,5", "10", 0, "5", ""}, {}, nullptr, "1,5", "10"},
+    {"desde_blanks_around", {"VALOR CIF", " 15 ", "10", 0, "5", ""}, {}, nullptr, " 15 ", "10"},
+    {"desde_not_a_number", {"VALOR CIF", "12abc", "10", 0, "5", ""},
      "El valor desde es incorrecto", "desde", {}, {}},
     {"desde_empty", {"VALOR CIF", "", "10", 0, "5", ""}, "El valor desde es incorrecto", "desde", {}, {}},
-    {"hasta_thousands_separator", {"VALOR CIF", "0", "1,000", 0, "5", ""},
+    {"desde_absurdly_long", {"VALOR CIF", kLargo, "10", 0, "5", ""},
+     "El valor desde es incorrecto", "desde", {}, {}},
+    {"hasta_two_commas", {"VALOR CIF", "0", "1,2,3", 0, "5", ""},
      "El valor hasta es incorrecto", "hasta", {}, {}},
+    {"hasta_not_finite", {"VALOR CIF", "0", "inf", 0, "5", ""},
+     "El valor hasta es incorrecto", "hasta", {}, {}},
+    {"hasta_thousands_and_decimals", {"VALOR CIF", "0", "1,800.00", 0, "5", ""}, {}, nullptr,
+     "0", "1,800.00"},
     {"hasta_empty_is_open", {"VALOR CIF", "100", "  ", 0, "5", ""}, {}, nullptr, "100", "9999999999"},
     {"range_order_free", {"VALOR CIF", "500", "100", 0, "5", ""}, {}, nullptr, "500", "100"},
     {"leading_blanks_sign_exponent", {"PESO BRUTO (KG)", "  -1.5e3", "+2E2", 0, "5", ""}, {},
      nullptr, "  -1.5e3", "+2E2"},
     {"no_condition_range_zero", {"", "abc", "1,5", 0, "5", ""}, {}, nullptr, kCero, kCero},
     {"fixed_value_empty", {"", "", "", 0, "", ""}, "El valor fijo es incorrecto", "valor_fijo", {}, {}},
-    {"applied_value_wrong", {"", "", "", 1, "3,5", "VALOR CIF"},
+    {"fixed_value_blanks", {"", "", "", 0, "   ", ""}, "El valor fijo es incorrecto", "valor_fijo", {}, {}},
+    {"applied_value_wrong", {"", "", "", 1, "NaN", "VALOR CIF"},
      "El valor fijo aplicado es incorrecto", "valor_fijo_aplicado", {}, {}},
-    {"applied_without_base", {"", "", "", 1, "3", ""},
+    {"applied_without_base", {"", "", "", 1, "3,5", ""},
      "Debe elegir sobre que es el valor fijo aplicado", "sobre_fijo_aplicado", {}, {}},
     {"percentage_wrong", {"", "", "", 2, "1.5%", "VALOR CIF"}, "El valor porcentual es incorrecto",
      "valor_porcentual", {}, {}},
     {"percentage_without_base", {"", "", "", 2, "1.5", ""},
      "Debe elegir sobre que es el valor porcentual", "sobre_porcentual", {}, {}},
-    {"percentage_with_base", {"", "", "", 2, "0.1275", "VALOR FOB"}, {}, nullptr, kCero, kCero},
+    {"percentage_with_base", {"", "", "", 2, "0,1275", "VALOR FOB"}, {}, nullptr, kCero, kCero},
 };
 
 TEST_P(LineaConceptoTest, ChecksTheLineBeforeClosing)
@@ -130,6 +144,8 @@ QM_INSTANTIATE_FOR_SQLITE(LineaConceptoTest);
 class GastoAsociadoTest : public EditorTest
 {
 protected:
+    PuestoConLocale puesto_{"en_US"};
+
     // "HONORARIOS DESPACHANTE" in dollars with a percentage line on the CIF value.
     static Tlinea_rubro concepto()
     {
@@ -152,16 +168,27 @@ TEST_P(GastoAsociadoTest, ShowsTheConceptLine)
     TModiGastoAsoc ventana;
     ventana.cargo_form(linea, true);
     EXPECT_EQ(ventana.Gasto->text(), QStringLiteral("HONORARIOS DESPACHANTE"));
-    EXPECT_EQ(ventana.maximo->text(), QStringLiteral("        1500.00"));
+    EXPECT_EQ(ventana.maximo->text(), QStringLiteral("1,500.00"));
     EXPECT_EQ(ventana.moneda->currentText(), Monedas->doy_nombre(Tmonedas::kDolar));
     EXPECT_TRUE(ventana.siempre->isChecked());
     EXPECT_FALSE(ventana.separa_alfacturar->isChecked());
     EXPECT_TRUE(ventana.anticipo->isChecked());
     EXPECT_EQ(filas(ventana.lineas),
-              (QList<QStringList>{{"VALOR CIF", "      0.00", "  10000.00", "Porcentual",
-                                   "    0.1275", "VALOR CIF"}}));
+              (QList<QStringList>{{"VALOR CIF", "0.00", "10,000.00", "Porcentual", "0.1275",
+                                   "VALOR CIF"}}));
     ventana.lineas_concepto.getitem(0).valor = 3;
     EXPECT_EQ(linea.lineas.getitem(0).valor, 0.1275) << "the window edits a copy";
+}
+
+TEST_P(GastoAsociadoTest, ShowsAmountsAsTheWorkstationWritesThem)
+{
+    const PuestoConLocale puesto("es_UY");
+    TModiGastoAsoc ventana;
+    ventana.cargo_form(concepto(), true);
+    EXPECT_EQ(ventana.maximo->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(filas(ventana.lineas),
+              (QList<QStringList>{{"VALOR CIF", "0,00", "10.000,00", "Porcentual", "0,1275",
+                                   "VALOR CIF"}}));
 }
 
 struct CasoCotizacion
@@ -212,8 +239,13 @@ struct CasoGasto
 };
 
 const CasoGasto kCasosGasto[] = {
-    {"decimal_comma", true, "1500,50", false, false, -1, "Importe Maximo Incorrecto", "maximo"},
+    {"decimal_comma", true, "1500,50", false, false, -1, {}, nullptr},
+    {"thousands_and_decimals", true, "1.500,50", false, false, -1, {}, nullptr},
+    {"not_a_number", true, "12abc", false, false, -1, "Importe Maximo Incorrecto", "maximo"},
+    {"two_commas", true, "1,2,3", false, false, -1, "Importe Maximo Incorrecto", "maximo"},
+    {"not_finite", true, "1e999", false, false, -1, "Importe Maximo Incorrecto", "maximo"},
     {"empty_maximum", true, "", false, false, -1, "Importe Maximo Incorrecto", "maximo"},
+    {"blank_maximum", true, "   ", false, false, -1, "Importe Maximo Incorrecto", "maximo"},
     {"no_currency", true, "10", true, false, -1, "Debe seleccionar la moneda", "moneda"},
     {"commissions_without_base", true, "10", false, true, -1,
      "Debe seleccionar sobre que se calcula el imp. a las comisiones", "sobre_lic"},
@@ -267,8 +299,8 @@ TEST_P(GastoAsociadoTest, EditsItsCopyOfTheCalculationLines)
     EXPECT_EQ(linea.valor, 25);
     EXPECT_EQ(linea.sobre, 3);
     EXPECT_EQ(filas(ventana.lineas),
-              (QList<QStringList>{{"VALOR FOB", "      0.00", "9999999999.00", "Valor Fijo Aplicado",
-                                   "   25.0000", "PESO BRUTO (KG)"}}));
+              (QList<QStringList>{{"VALOR FOB", "0.00", "9,999,999,999.00", "Valor Fijo Aplicado",
+                                   "25.0000", "PESO BRUTO (KG)"}}));
 }
 
 QM_INSTANTIATE_FOR_SQLITE(GastoAsociadoTest);
