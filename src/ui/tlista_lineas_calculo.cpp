@@ -22,9 +22,9 @@ TListaLineasCalculo::TListaLineasCalculo(QTreeWidget *lista, Tlineas_calculos &l
 QTreeWidget *TListaLineasCalculo::creo_lista(QWidget *padre, const char *nombre)
 {
     return creo_lista_reporte(padre, nombre,
-                              {{QStringLiteral("Condición"), 150, Qt::AlignLeft},
-                               {QStringLiteral("Desde"), 105, Qt::AlignRight},
-                               {QStringLiteral("Hasta"), 105, Qt::AlignRight},
+                              {{QStringLiteral("Condición"), 130, Qt::AlignLeft},
+                               {QStringLiteral("Desde"), 125, Qt::AlignRight},
+                               {QStringLiteral("Hasta"), 125, Qt::AlignRight},
                                {QStringLiteral("Tipo"), 125, Qt::AlignHCenter},
                                {QStringLiteral("Valor"), 85, Qt::AlignRight},
                                {QStringLiteral("Sobre"), 100, Qt::AlignLeft}});
