@@ -112,7 +112,7 @@ void CotiDocumento::pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti)
 
 void CotiDocumento::pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti)
 {
-    pag.SetVarVal(QStringLiteral("coti_padre"), texto(Cotizacion->doy_nombre(coti.padre)));
+    pag.SetVarVal(QStringLiteral("coti_padre"), texto(Cotizacion->doy_nombre_padre(coti.padre)));
     pag.SetVarVal(QStringLiteral("plazo"), QString::number(coti.plazo_pago));
     pag.SetVarVal(QStringLiteral("liq_impuestos"), si_no(coti.liq_comision));
 }

@@ -106,6 +106,6 @@ QList<QPair<QString, QString>> Tcoti_cliente::campos_rtf()
 {
     return Tcotizacion::campos_rtf() +
            QList<QPair<QString, QString>>{{QStringLiteral("cliente"), cliente},
-                                          {QStringLiteral("coti_padre"), doy_nombre(padre)},
+                                          {QStringLiteral("coti_padre"), doy_nombre_padre(padre)},
                                           {QStringLiteral("plazo_pago"), QString::number(plazo_pago)}};
 }

@@ -182,6 +182,16 @@ QString Tcotizacion::doy_nombre(int cod)
     return nom;
 }
 
+const QString Tcotizacion::kPadreEliminado = QStringLiteral("(padre eliminado)");
+
+QString Tcotizacion::doy_nombre_padre(int cod)
+{
+    if (cod <= 0)
+        return {};
+    const QString nombre = doy_nombre(cod);
+    return nombre.isEmpty() ? kPadreEliminado : nombre;
+}
+
 QStringList Tcotizacion::filtros_lista(int tipo_oper, int oper, int suboper, int rec,
                                        int estado_sel)
 {

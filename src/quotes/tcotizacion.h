@@ -69,6 +69,10 @@ public:
     // 0 when no quotation has that name.
     int doy_codigo(const QString &nom);
     QString doy_nombre(int cod);
+    // The name of a parent quotation: empty without one, "(padre eliminado)" when the code
+    // names a quotation that no longer exists (a deleted parent stays in its derived ones).
+    QString doy_nombre_padre(int cod);
+    static const QString kPadreEliminado;
 
     // General quotations matching the filters: -1 / 0 mean any (estado_sel below 0: any). Each
     // row shows the name, the state of the validity and the names of the operation fields; its

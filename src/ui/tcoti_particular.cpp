@@ -21,6 +21,10 @@
 
 namespace {
 
+// The code of a stored parent shown although the list does not offer it (a role of its own:
+// the combo's fill uses the first user roles).
+constexpr int kRolPadreGuardado = Qt::UserRole + 7;
+
 AspectoEditor aspecto_particular()
 {
     return {QStringLiteral("Cotizacion Particular"),
@@ -124,11 +128,32 @@ void TCoti_Particular::cargo_listas_cliente()
 
 void TCoti_Particular::muestro_datos_cliente()
 {
-    elijo_texto(padre, Cotizacion->doy_nombre(CotiCliente->padre));
+    muestro_padre();
     if (CotiCliente->empresa > 0)
         elijo_texto(empresa, Empresas->doy_nombre(CotiCliente->empresa));
     plazo_pago->setText(QString::number(CotiCliente->plazo_pago));
     liq_impuesto->setChecked(CotiCliente->liq_comision);
+}
+
+// A stored parent the list does not offer (deleted, or no longer accepted) is shown as an entry
+// of its own, so that saving keeps it.
+void TCoti_Particular::muestro_padre()
+{
+    const int guardado = CotiCliente->padre;
+    const QString nombre = Cotizacion->doy_nombre_padre(guardado);
+    if (guardado > 0 && padre->findText(nombre) < 0) {
+        padre->addItem(nombre);
+        padre->setItemData(padre->count() - 1, guardado, kRolPadreGuardado);
+    }
+    elijo_texto(padre, nombre);
+}
+
+int TCoti_Particular::padre_elegido() const
+{
+    if (padre->currentIndex() < 0)
+        return 0;
+    const QVariant guardado = padre->currentData(kRolPadreGuardado);
+    return guardado.isValid() ? guardado.toInt() : Cotizacion->doy_codigo(padre->currentText());
 }
 
 void TCoti_Particular::filtro_cambiado()
@@ -160,6 +185,8 @@ void TCoti_Particular::plazo_pagoExit()
 
 void TCoti_Particular::padreChange()
 {
+    if (padre->currentData(kRolPadreGuardado).isValid())
+        return;  // the stored parent again: nothing to copy
     const int codigo = Cotizacion->doy_codigo(padre->currentText());
     Cotizacion->cargo(codigo);
     ItemList filas;
@@ -190,7 +217,7 @@ void TCoti_Particular::btnOkClick()
 void TCoti_Particular::tomo_datos_cliente()
 {
     CotiCliente->cliente = cliente->currentText();
-    CotiCliente->padre = padre->currentIndex() < 0 ? 0 : Cotizacion->doy_codigo(padre->currentText());
+    CotiCliente->padre = padre_elegido();
     CotiCliente->plazo_pago = numero_inicial(plazo_pago->text());
     CotiCliente->liq_comision = liq_impuesto->isChecked();
     CotiCliente->empresa = Empresas->doy_codigo(empresa->currentText());

@@ -42,6 +42,9 @@ private:
     QWidget *creo_encabezado();
     void cargo_listas_cliente();
     void muestro_datos_cliente();
+    void muestro_padre();
+    // The parent chosen: the offered entry's code, or the stored parent kept.
+    int padre_elegido() const;
     void tomo_datos_cliente();
 
     QLabel *etiqueta_empresa_;

@@ -160,6 +160,28 @@ TEST_P(CotiParticularTest, ChangingTheOfficeClearsTheParentButKeepsTheItems)
     EXPECT_EQ(guardado(kImportadoraDelEste, "funcionario"), QString::number(kUsuario));
 }
 
+// A parent the list no longer offers stays the parent: deleted, it shows as such; no longer
+// accepted, by its name.
+TEST_P(CotiParticularTest, AStoredParentTheListDoesNotOfferIsKeptOnSaving)
+{
+    const struct
+    {
+        const char *cambio;
+        QString mostrado;
+    } casos[] = {
+        {"update COTI0001 set estado = 0 where codigo = 1", kPadre},
+        {"delete from COTI0001 where codigo = 1", QStringLiteral("(padre eliminado)")},
+    };
+    for (const auto &caso : casos) {
+        run({QString::fromLatin1(caso.cambio)});
+        const auto ventana = abro(kImportadoraDelEste);
+        EXPECT_EQ(ventana->padre->currentText(), caso.mostrado) << caso.cambio;
+        ventana->btnOk->click();
+        EXPECT_TRUE(errores().isEmpty()) << errores().join('\n').toStdString();
+        EXPECT_EQ(guardado(kImportadoraDelEste, "padre"), QStringLiteral("1")) << caso.cambio;
+    }
+}
+
 struct CasoPlazo
 {
     QString escrito;

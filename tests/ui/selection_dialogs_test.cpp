@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -118,6 +120,27 @@ TEST_P(SelCotiTest, TheClientDialogStartsEmptyAndSearchesEveryState)
         EXPECT_EQ(ventana.lista->topLevelItem(fila)->icon(0).pixmap(16).toImage(),
                   aceptada.pixmap(16).toImage())
             << fila;
+    }
+}
+
+// Shown at its size, the list keeps every column in sight; a narrowed column shows the whole
+// text on hovering.
+TEST_P(SelCotiTest, EveryColumnOfTheClientListStaysInSight)
+{
+    TSelCotiCliente ventana;
+    ventana.show();
+    elijo(ventana.cliente, QStringLiteral("IMPORTADORA DEL ESTE S.A."));
+    ventana.buscar->click();
+    ASSERT_EQ(ventana.lista->topLevelItemCount(), 2);
+    EXPECT_LE(ventana.lista->header()->length(), ventana.lista->viewport()->width());
+    for (int columna = 0; columna < ventana.lista->columnCount(); ++columna)
+        EXPECT_GE(ventana.lista->columnWidth(columna), ventana.lista->header()->sectionSizeHint(columna))
+            << "the title of column " << columna;
+    const QTreeWidgetItem *fila = ventana.lista->topLevelItem(0);
+    const QFontMetrics medida(ventana.lista->font());
+    for (int columna = 0; columna + 1 < ventana.lista->columnCount(); ++columna) {
+        if (medida.horizontalAdvance(fila->text(columna)) > ventana.lista->columnWidth(columna))
+            EXPECT_EQ(fila->toolTip(columna), fila->text(columna)) << columna;
     }
 }
 
