@@ -1,5 +1,6 @@
 #include "teditor_cotizacion.h"
 
+#include "botones_menu.h"
 #include "catalogos_globales.h"
 #include "combo_box_helpers.h"
 #include "cotizaciones_globales.h"
@@ -148,6 +149,7 @@ QGroupBox *TEditorCotizacion::creo_lineas(const AspectoEditor &aspecto)
          {"EliminarRubro1", QStringLiteral("Eliminar"), [this] { EliminarRubro1Click(); }}});
     auto *disposicion = new QVBoxLayout(grupo);
     disposicion->addWidget(lista);
+    BotonesMenu::pongo_junto_a(lista, pop);
     return grupo;
 }
 

@@ -1,5 +1,6 @@
 #include "tmodi_gasto_asoc.h"
 
+#include "botones_menu.h"
 #include "catalogos_globales.h"
 #include "controles_formulario.h"
 #include "formato_numero.h"
@@ -62,10 +63,11 @@ TModiGastoAsoc::TModiGastoAsoc(QWidget *parent) : QDialog(parent)
     principal->addLayout(creo_botones(this, BitBtn1, BitBtn2));
 
     lista_lineas_ = std::make_unique<TListaLineasCalculo>(lineas, lineas_concepto);
-    creo_menu_lista(lineas, "PopupMenu1",
-                    {{"Agregar1", QStringLiteral("Agregar"), [this] { Agregar1Click(); }},
-                     {"Modificar1", QStringLiteral("Modificar"), [this] { Modificar1Click(); }},
-                     {"Eliminar1", QStringLiteral("Eliminar"), [this] { Eliminar1Click(); }}});
+    BotonesMenu::pongo_junto_a(
+        lineas, creo_menu_lista(lineas, "PopupMenu1",
+                                {{"Agregar1", QStringLiteral("Agregar"), [this] { Agregar1Click(); }},
+                                 {"Modificar1", QStringLiteral("Modificar"), [this] { Modificar1Click(); }},
+                                 {"Eliminar1", QStringLiteral("Eliminar"), [this] { Eliminar1Click(); }}}));
     connect(BitBtn1, &QPushButton::clicked, this, &TModiGastoAsoc::BitBtn1Click);
     resize(720, 480);
 }

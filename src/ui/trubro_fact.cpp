@@ -1,5 +1,6 @@
 #include "trubro_fact.h"
 
+#include "botones_menu.h"
 #include "catalogos_globales.h"
 #include "combo_box_helpers.h"
 #include "controles_formulario.h"
@@ -70,18 +71,20 @@ Trubro_fact::Trubro_fact(DBConn *db, QWidget *parent) : QDialog(parent), _rubro_
     principal->addLayout(creo_botones(this, BitBtn1, BitBtn2));
 
     lista_calculo_ = std::make_unique<TListaLineasCalculo>(lineas, _rubro_facturacion.calculo);
-    creo_menu_lista(lineas, "PopupMenu2",
-                    {{"Agregar1", QStringLiteral("Agregar"), [this] { Agregar1Click(); }},
-                     {"MenuItem1", QStringLiteral("Modificar"), [this] { MenuItem1Click(); }},
-                     {"MenuItem2", QStringLiteral("Eliminar"), [this] { MenuItem2Click(); }}});
-    creo_menu_lista(conceptos, "PopupMenu1",
-                    {{"Modificar1", QStringLiteral("Modificar"), [this] { Modificar1Click(); }},
-                     {"Eliminar1", QStringLiteral("Eliminar"), [this] { Eliminar1Click(); }}});
+    BotonesMenu::pongo_junto_a(
+        lineas, creo_menu_lista(lineas, "PopupMenu2",
+                                {{"Agregar1", QStringLiteral("Agregar"), [this] { Agregar1Click(); }},
+                                 {"MenuItem1", QStringLiteral("Modificar"), [this] { MenuItem1Click(); }},
+                                 {"MenuItem2", QStringLiteral("Eliminar"), [this] { MenuItem2Click(); }}}));
+    BotonesMenu::pongo_junto_a(
+        conceptos, creo_menu_lista(conceptos, "PopupMenu1",
+                                   {{"Modificar1", QStringLiteral("Modificar"), [this] { Modificar1Click(); }},
+                                    {"Eliminar1", QStringLiteral("Eliminar"), [this] { Eliminar1Click(); }}}));
     connect(conceptos, &QTreeWidget::itemDoubleClicked, this, &Trubro_fact::Modificar1Click);
     connect(modo_liquidacion, &TGrupoRadio::click, this, &Trubro_fact::modo_liquidacionClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &Trubro_fact::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &Trubro_fact::BitBtn1Click);
-    resize(760, 640);
+    resize(880, 640);
 }
 
 Trubro_fact::~Trubro_fact() = default;

@@ -11,6 +11,7 @@
 #include "ttipo_oper.h"
 #include "ttipo_transporte.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -364,13 +366,19 @@ TEST_P(CotiGeneralTest, CopiesTheItemsOfTheOnlyGeneralQuotationIntoAnEmptyList)
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->cotiz->currentText(),
                   QStringLiteral("IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026"));
-        picker->grab().save(QStringLiteral("/tmp/coti_frmcotiz.png"));
         picker->btnAceptar->click();
     });
-    ejecuto_comando(ventana.get(), "CopiarRubros1");
+    // The button beside the list runs the command, as the right-click menu does.
+    auto *copiar = ventana->findChild<QToolButton *>(QStringLiteral("btnCopiarRubros1"));
+    ASSERT_NE(copiar, nullptr);
+    copiar->click();
     EXPECT_EQ(guion.titles().last(), QStringLiteral("Cotizaciones"));
     EXPECT_EQ(filas(ventana->lista), filas(llena->lista));
     EXPECT_EQ(Cotizacion->rubros.count(), Cotizacion2->rubros.count());
+
+    // A command the permission rules hide takes its button with it.
+    ventana->findChild<QAction *>(QStringLiteral("CopiarRubros1"))->setVisible(false);
+    EXPECT_TRUE(copiar->isHidden());
 }
 
 TEST_P(CotiGeneralTest, AnOfficeNoLongerValidIsShownEmptyAndSavedAsNone)
