@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kModoSumaGastos = 2;
@@ -148,9 +150,13 @@ QWidget *Trubro_fact::creo_conceptos()
     SpeedButton1->setText(QStringLiteral("+"));
     SpeedButton1->setToolTip(QStringLiteral("Agregar"));
     SpeedButton1->setAutoRaise(true);
+    tratamiento_gasto = new QLabel(bloque);
+    tratamiento_gasto->setObjectName(QStringLiteral("tratamiento_gasto"));
+    connect(gastos, &QComboBox::currentTextChanged, this, &Trubro_fact::muestro_tratamiento_gasto);
     fila->addWidget(new QLabel(QStringLiteral("Gastos: "), bloque));
     fila->addWidget(gastos);
     fila->addWidget(SpeedButton1);
+    fila->addWidget(tratamiento_gasto);
     fila->addStretch();
     conceptos = creo_lista_reporte(bloque, "conceptos",
                                    {{QStringLiteral("Concepto"), 200, Qt::AlignLeft},
@@ -280,6 +286,18 @@ bool Trubro_fact::concepto_libre(int codigo)
         }
     }
     return true;
+}
+
+// Every concept of an item has the item's tax treatment: the one of the concept about to be
+// added is in sight beside it.
+void Trubro_fact::muestro_tratamiento_gasto()
+{
+    const QString codigo = QString::number(Gastos->doy_iva(gastos->currentText())) + QLatin1Char(':');
+    const auto hallado = std::find_if(kTratamientos.begin(), kTratamientos.end(),
+                                      [&](const QString &t) { return t.trimmed().startsWith(codigo); });
+    tratamiento_gasto->setText(gastos->currentIndex() < 0 || hallado == kTratamientos.end()
+                                   ? QString()
+                                   : QStringLiteral("Tratamiento: ") + hallado->trimmed());
 }
 
 bool Trubro_fact::mismo_tratamiento()

@@ -10,6 +10,7 @@
 class DBConn;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -58,6 +59,7 @@ public:
     QLineEdit *observa;
     QComboBox *gastos;
     QToolButton *SpeedButton1;
+    QLabel *tratamiento_gasto;  // the tax treatment of the concept chosen in "gastos"
     QTreeWidget *conceptos;
     QCheckBox *abrir_por_concepto;
     QPushButton *BitBtn1;
@@ -79,6 +81,7 @@ private:
     // False, after saying so, when another billing item of the quotation holds the concept.
     bool concepto_libre(int codigo);
     bool mismo_tratamiento();
+    void muestro_tratamiento_gasto();
     void agrego_concepto(const QString &nombre);
     void tomo_concepto(const TModiGastoAsoc &ventana, Tlinea_rubro &linea);
     bool datos_correctos();

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -187,7 +188,10 @@ TEST_P(RubroFactTest, AnAddedConceptTakesItsCatalogueValues)
 {
     const auto ventana = abro_nuevo();
     ventana->sobre->setCurrentIndex(kExportacion);
+    ventana->gastos->setCurrentIndex(ventana->gastos->findText("FLETE INTERNO"));
+    EXPECT_EQ(ventana->tratamiento_gasto->text(), "Tratamiento: 3: Gravado a Tasa Básica");
     ventana->gastos->setCurrentIndex(ventana->gastos->findText("TIMBRES PROFESIONALES"));
+    EXPECT_EQ(ventana->tratamiento_gasto->text(), "Tratamiento: 10: Exportación y asimiladas");
     ventana->SpeedButton1->click();
     EXPECT_EQ(ventana->tributos, 10);
     ASSERT_EQ(ventana->_rubro_facturacion.conceptos.count(), 1);
