@@ -68,18 +68,34 @@ void Tcoti_cliente::cargo_lista(ItemList &lista, int tipo_oper, int oper, int su
         sql << QStringLiteral("And Cliente<>") + cons.StrQuoted(QString()) +
                    QStringLiteral(" and Cliente is NOT NULL");
     sql << QStringLiteral("order by cliente,nombre");
+    const QHash<int, QString> generales = nombres_generales();
     cons.setSQL(sql);
     cons.setActive(true);
     NombresOperacion nombres;
     for (; !cons.Eof(); cons.Next()) {
         const int cod = cons.FieldByName(QStringLiteral("codigo")).AsInteger();
+        const int padre_fila = cons.FieldByName(QStringLiteral("padre")).AsInteger();
         ListItem &item = lista.add(cons.FieldByName(QStringLiteral("Cliente")).AsString(), cod);
         item.subItems = QStringList{cons.FieldByName(QStringLiteral("Nombre")).AsString(),
                                     Vigencia::de_fila(cons).estado(TDateTime::today())} +
-                        nombres.de_fila(cons);
+                        nombres.de_fila(cons) +
+                        QStringList{padre_fila <= 0 ? QString()
+                                                    : generales.value(padre_fila, kPadreEliminado)};
         item.imageIndex = cons.FieldByName(QStringLiteral("estado")).AsInteger();
     }
     cons.Close();
+}
+
+// The names of the general quotations by code, read once for a list.
+QHash<int, QString> Tcoti_cliente::nombres_generales()
+{
+    QHash<int, QString> generales;
+    cons1.setSQL({QStringLiteral("Select codigo, nombre from COTI0001"),
+                  QStringLiteral("where Cliente is NULL or Cliente=") + cons1.StrQuoted(QString())});
+    for (cons1.setActive(true); !cons1.Eof(); cons1.Next())
+        generales.insert(cons1.Fields(0).AsInteger(), cons1.Fields(1).AsString());
+    cons1.Close();
+    return generales;
 }
 
 std::unique_ptr<TPageBuffer> Tcoti_cliente::genero_coti_cli(const QString &dir_actual)

@@ -2,6 +2,8 @@
 
 #include "tcotizacion.h"
 
+#include <QHash>
+
 // A quotation made for one client, usually derived from an accepted general quotation (its
 // parent). Stored in COTI0001 with the general ones.
 class Tcoti_cliente : public Tcotizacion
@@ -20,7 +22,7 @@ public:
 
     // Particular quotations matching the filters, of one client or of all when cliente_sel is
     // empty, ordered by client and name. Rows as those of the general list, with the client
-    // first.
+    // first and the parent's name last ("(padre eliminado)" for a parent that is gone).
     void cargo_lista(ItemList &lista, int tipo_oper, int oper, int suboper, int rec,
                      int estado_sel, const QString &cliente_sel);
 
@@ -35,4 +37,5 @@ protected:
 
 private:
     void cargo_datos_cliente(int cod);
+    QHash<int, QString> nombres_generales();
 };

@@ -45,10 +45,13 @@ void ajusto_columnas(QTreeWidget *lista, const QList<Columna> &columnas)
     const int total = std::accumulate(anchos.begin(), anchos.end(), 0);
     const int tope = lista->isVisible() && total > disponible ? tope_para(anchos, disponible)
                                                               : total;
-    for (int i = 0; i + 1 < columnas.size(); ++i) {
+    for (int i = 0; i < columnas.size(); ++i) {
         const int titulo = lista->header()->sectionSizeHint(i);
         lista->setColumnWidth(i, std::max(std::min(anchos.at(i), tope), titulo));
         if (anchos.at(i) > tope)
             muestro_recortados(lista, i);
     }
+    // The last column takes what room is left.
+    lista->header()->setStretchLastSection(false);
+    lista->header()->setStretchLastSection(true);
 }

@@ -19,7 +19,8 @@ TSelCotiCliente::TSelCotiCliente(QWidget *parent)
                     {QStringLiteral("Tipo Op."), 80},
                     {QStringLiteral("Operativa"), 160},
                     {QStringLiteral("Sub Operativa"), 160},
-                    {QStringLiteral("Receptoria"), 118}},
+                    {QStringLiteral("Receptoria"), 118},
+                    {QStringLiteral("Padre"), 160}},
                    QString(), false)
 {
     setObjectName(QStringLiteral("SelCotiCliente"));

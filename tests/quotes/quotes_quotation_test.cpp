@@ -267,8 +267,16 @@ TEST_P(QuotesQuotationTest, ParticularListIsOrderedByClientAndName)
 
     CotiCliente->cargo_lista(lista, -1, 0, 0, 0, -1, QStringLiteral("IMPORTADORA DEL ESTE S.A."));
     EXPECT_EQ(dataOf(lista), (QList<int>{13, 9}));
-    ASSERT_EQ(lista.at(0).subItems.count(), 6);
+    ASSERT_EQ(lista.at(0).subItems.count(), 7);
     EXPECT_EQ(lista.at(0).subItems.at(0), QStringLiteral("IMPORTADORA DEL ESTE - MARÍTIMA 2025"));
+    EXPECT_EQ(lista.at(1).subItems.last(), QStringLiteral("IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026"))
+        << "the parent's name last";
+
+    run({QStringLiteral("delete from COTI0001 where codigo = 1")});  // the parent of 9
+    CotiCliente->cargo_lista(lista, -1, 0, 0, 0, -1, QStringLiteral("IMPORTADORA DEL ESTE S.A."));
+    EXPECT_EQ(lista.at(1).subItems.last(), QStringLiteral("(padre eliminado)"));
+    EXPECT_EQ(Cotizacion->doy_nombre_padre(1), QStringLiteral("(padre eliminado)"));
+    EXPECT_EQ(Cotizacion->doy_nombre_padre(0), QString());
 }
 
 TEST_P(QuotesQuotationTest, CombosOfGeneralQuotationsAndClients)

@@ -110,10 +110,10 @@ TEST_P(SelCotiTest, TheClientDialogStartsEmptyAndSearchesEveryState)
     EXPECT_EQ(filas(ventana.lista),
               (QList<QStringList>{{"IMPORTADORA DEL ESTE S.A.", "IMPORTADORA DEL ESTE - MARÍTIMA 2025",
                                    "VENCIDA", "DUA", "IMPORTACIÓN DEFINITIVA", "CONSUMO GENERAL",
-                                   "MONTEVIDEO"},
+                                   "MONTEVIDEO", "IMPORTACIÓN MARÍTIMA MONTEVIDEO 2025"},
                                   {"IMPORTADORA DEL ESTE S.A.", "IMPORTADORA DEL ESTE - MARÍTIMA 2026",
                                    hasta_en_diez_dias(), "DUA", "IMPORTACIÓN DEFINITIVA",
-                                   "CONSUMO GENERAL", "MONTEVIDEO"}}));
+                                   "CONSUMO GENERAL", "MONTEVIDEO", "IMPORTACIÓN MARÍTIMA MONTEVIDEO 2026"}}));
     // Both accepted: the icon of their state, as in the general list.
     const QIcon aceptada = iconos_estado().at(Tcotizacion::ACEPTADA);
     for (int fila = 0; fila < ventana.lista->topLevelItemCount(); ++fila) {
