@@ -74,11 +74,14 @@ void elimino(Tcotizacion &coti, int codigo, bool particular)
         coti.elimino(codigo);
 }
 
-// The loaded quotation becomes a new one dated today, to be saved under a new name.
+// The loaded quotation becomes a new one dated today, to be saved under a new name, offered
+// the validity period of a new quotation.
 void preparo_sucesora(Tcotizacion &coti)
 {
     coti.codigo = 0;
     coti.fecha = TDateTime::today();
+    coti.vigencia_desde = TDateTime();
+    coti.vigencia_hasta = TDateTime();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -129,6 +131,22 @@ TEST_P(MainWindowCommandsTest, ViewingAnAcceptedQuotationOpensItsEditorReadOnly)
     EXPECT_EQ(ventanas, (QStringList{"TSelCoti", "TCoti_General"}));
     EXPECT_FALSE(aceptar_habilitado);
     EXPECT_EQ(Cotizacion->codigo, 1);
+}
+
+// The successor of an extended quotation is offered a new validity period, not the old one.
+TEST_P(MainWindowCommandsTest, ExtendingOffersTheSuccessorANewValidityPeriod)
+{
+    QString desde;
+    QString hasta;
+    corro(QStringLiteral("Prorrogar1"), {elijo(1), [&](QDialog &editor) {
+                                             auto &general = static_cast<TCoti_General &>(editor);
+                                             desde = general.vigencia_desde->text();
+                                             hasta = general.vigencia_hasta->text();
+                                             editor.reject();
+                                         }});
+    const QDate hoy = QDate::currentDate();
+    EXPECT_EQ(desde, hoy.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(hasta, hoy.addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 // The answer window opens on the chosen pending quotation, showing its document.
