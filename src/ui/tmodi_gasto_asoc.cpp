@@ -69,7 +69,7 @@ TModiGastoAsoc::TModiGastoAsoc(QWidget *parent) : QDialog(parent)
                                  {"Modificar1", QStringLiteral("Modificar"), [this] { Modificar1Click(); }},
                                  {"Eliminar1", QStringLiteral("Eliminar"), [this] { Eliminar1Click(); }}}));
     connect(BitBtn1, &QPushButton::clicked, this, &TModiGastoAsoc::BitBtn1Click);
-    resize(720, 480);
+    resize(840, 480);
 }
 
 TModiGastoAsoc::~TModiGastoAsoc() = default;
