@@ -33,16 +33,26 @@ class Catcher:
         return max(numbers, default=0) + 1
 
     async def handle_DATA(self, server, session, envelope):
-        message = email.message_from_bytes(envelope.content, policy=email.policy.default)
         recipient = envelope.rcpt_tos[0] if envelope.rcpt_tos else ''
         stem = '%04d-%s' % (self.next_number(), safe_name(recipient))
         (self.folder / (stem + '.eml')).write_bytes(envelope.content)
-        html = message.get_body(preferencelist=('html',))
+        html = html_part(envelope.content)
         if html is not None:
-            (self.folder / (stem + '.html')).write_text(html.get_content(), encoding='utf-8')
+            (self.folder / (stem + '.html')).write_text(html, encoding='utf-8')
         print('Correo para %s: %s' % (', '.join(envelope.rcpt_tos), self.folder / (stem + '.eml')),
               file=sys.stderr, flush=True)
         return '250 Message accepted for delivery'
+
+
+def html_part(content):
+    """The message's HTML part as text; None without one or when it cannot be decoded (the
+    .eml file keeps the message whole)."""
+    try:
+        message = email.message_from_bytes(content, policy=email.policy.default)
+        html = message.get_body(preferencelist=('html',))
+        return None if html is None else html.get_content()
+    except (LookupError, ValueError, UnicodeError):
+        return None
 
 
 def main():
