@@ -1,5 +1,6 @@
 // The author of a quotation is told the recorded answer, by mail to a real SMTP server.
 #include "aviso_respuesta.h"
+#include "demo_codigos.h"
 #include "mail_fixture.h"
 #include "quotes_fixture.h"
 #include "registro_respuesta.h"
@@ -9,9 +10,6 @@
 #include <QJsonObject>
 
 namespace {
-
-constexpr int kPendiente = 4;  // demo quotation pending an answer, made by lfernandez
-constexpr int kAsosa = 4;      // a manager of "Gerencia"
 
 class AvisoRespuestaTest : public SecuredQuotesTest
 {

@@ -1,5 +1,6 @@
 // Managers' answers recorded on the demo quotations of SQLite and PostgreSQL: the log entry and
 // the state together, once, and nothing at all when the answer cannot be taken.
+#include "demo_codigos.h"
 #include "item_list.h"
 #include "quotes_fixture.h"
 #include "registro_respuesta.h"
@@ -13,15 +14,6 @@
 namespace {
 
 using Decision = RegistroRespuesta::Decision;
-
-// Demo quotations pending an answer of "Gerencia" (group 2), and one being prepared.
-constexpr int kPendiente = 4;
-constexpr int kOtraPendiente = 6;
-constexpr int kEnArmado = 3;
-// Demo users: two managers and a member of "Cotizadores".
-constexpr int kCpereira = 3;
-constexpr int kAsosa = 4;
-constexpr int kMrodriguez = 1;
 
 const TDateTime kCuando =
     TDateTime::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5)));

@@ -3,6 +3,7 @@
 // answer once, and forged, expired, replaced, replayed, oversized or foreign requests change
 // nothing.
 #include "curl_session.h"
+#include "demo_codigos.h"
 #include "mail_fixture.h"
 #include "mail_settings.h"
 #include "quotes_fixture.h"
@@ -23,11 +24,7 @@
 namespace {
 
 const QByteArray kSecreto = QByteArrayLiteral("secreto de la instalacion de prueba, 32+ bytes");
-constexpr int kPendiente = 4;           // demo quotation pending an answer of "Gerencia"
 const QString kPedido = QStringLiteral("202611201010");  // the date of its approval request
-constexpr int kCpereira = 3;
-constexpr int kAsosa = 4;
-constexpr int kMrodriguez = 1;          // not a manager
 
 struct Respuesta
 {

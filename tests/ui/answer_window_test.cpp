@@ -1,6 +1,7 @@
 // The answer window of a manager, offscreen on the demo quotations: the answer is recorded
 // from it, and one that cannot be taken is refused with its reason.
 #include "cotizaciones_globales.h"
+#include "demo_codigos.h"
 #include "demo_security.h"
 #include "editor_fixture.h"
 #include "globales.h"
@@ -15,10 +16,6 @@
 #include <QTextBrowser>
 
 namespace {
-
-constexpr int kPendiente = 4;  // a demo general quotation pending an answer
-constexpr int kAsosa = 4;      // a manager of "Gerencia"
-constexpr int kMrodriguez = 1; // a member of "Cotizadores"
 
 class AnswerWindowTest : public EditorTest
 {
