@@ -54,6 +54,8 @@ void BotonesMenu::rehago()
         boton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         boton->setVisible(accion->isVisible());
         connect(accion, &QAction::changed, boton, [boton, accion] { boton->setVisible(accion->isVisible()); });
+        connect(accion, &QObject::objectNameChanged, boton,
+                [boton](const QString &nombre) { boton->setObjectName(QStringLiteral("btn") + nombre); });
         columna->addWidget(boton);
     }
     static_cast<QVBoxLayout *>(columna)->addStretch();

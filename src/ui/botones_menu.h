@@ -8,7 +8,8 @@ class QMenu;
 // A column of buttons beside a list, one per command of the list's right-click menu: each
 // button runs its command and follows it (text, enabled, shown), so a command the permission
 // rules disable or hide is disabled or hidden here too. Commands added to the menu later get
-// their button then. Each button is named "btn" followed by its command's name.
+// their button then. Each button is named "btn" followed by its command's name, also when the
+// command is named after it was added.
 class BotonesMenu : public QWidget
 {
     Q_OBJECT

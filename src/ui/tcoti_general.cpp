@@ -47,9 +47,8 @@ TCoti_General::TCoti_General(int id_usuario, QWidget *parent)
     armo_ventana(encabezado);
 
     pop->addSeparator()->setObjectName(QStringLiteral("N1"));
-    auto *copiar = new QAction(QStringLiteral("Copiar"), pop);
-    copiar->setObjectName(QStringLiteral("CopiarRubros1"));  // named before its button is made
-    pop->addAction(copiar);
+    QAction *copiar = pop->addAction(QStringLiteral("Copiar"));
+    copiar->setObjectName(QStringLiteral("CopiarRubros1"));
     connect(copiar, &QAction::triggered, this, &TCoti_General::CopiarRubros1Click);
     connect(btnAceptar, &QPushButton::clicked, this, &TCoti_General::btnAceptarClick);
     resize(720, 560);
