@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     DBConn &db = *database;
     TImpQuery query(&db);
     db.BeginTransaction();
-    answered([&] { DefinicionSeguridad(query).aplico(QString::fromUtf8(bytes), kPrograma); });
+    answered([&] { DefinicionSeguridad(query).aplico(bytes, kPrograma); });
     answered([&] {
         PermissionImport(PermissionSession{&db, kPrograma, 4, true, true})
             .proceso_habilitacion(documentPath);

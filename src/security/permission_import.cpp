@@ -1,31 +1,30 @@
 #include "permission_import.h"
 
+#include "definicion_seguridad.h"
+#include "edatabaseerror.h"
+#include "en_transaccion.h"
+#include "lectura_xml.h"
 #include "permission_registry.h"
+#include "timpquery.h"
 #include "xml_lectura.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 #include <stdexcept>
 
 namespace {
 
+[[noreturn]] void refuso(const QString &archivo, const QString &motivo)
+{
+    throw std::runtime_error(QStringLiteral("%1: %2").arg(archivo, motivo).toStdString());
+}
+
 QDomDocument leo_documento(const QString &archivo)
 {
-    QFile file(archivo);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("%1: %2").arg(archivo, file.errorString()).toStdString());
-    QDomDocument documento;
-    QString error;
-    int linea = 0;
-    int columna = 0;
-    if (!documento.setContent(&file, &error, &linea, &columna)) {
-        throw std::runtime_error(
-            QStringLiteral("%1 (%2:%3): %4").arg(archivo).arg(linea).arg(columna).arg(error)
-                .toStdString());
-    }
-    return documento;
+    LecturaXml lectura;
+    if (!lectura.leo_archivo(archivo))
+        refuso(archivo, lectura.error());
+    return lectura.documento();
 }
 
 // The child elements with exactly that name.
@@ -44,6 +43,37 @@ PermissionImport::PermissionImport(const PermissionSession &sesion) : sesion_(se
 void PermissionImport::proceso_habilitacion(const QString &archivo)
 {
     const QDomDocument documento = leo_documento(archivo);
+    if (!sesion_.baseAbierta())
+        return;
+    if (aplico_definicion(archivo, documento))
+        return;
+    try {
+        en_transaccion(*sesion_.DbSec, [&] { proceso_programas(documento); });
+    } catch (const EDatabaseError &e) {
+        refuso(archivo, QStringLiteral("la base de datos no aceptó la importación, no se cambió "
+                                       "nada (%1)")
+                            .arg(e.message()));
+    }
+}
+
+// A document in the format of the vendor's security definition, holding this program's element.
+bool PermissionImport::aplico_definicion(const QString &archivo, const QDomDocument &documento)
+{
+    TImpQuery cons(sesion_.DbSec);
+    DefinicionSeguridad definicion(cons);
+    switch (definicion.aplico(documento, sesion_.Sistema)) {
+    case DefinicionSeguridad::Resultado::SinPrograma:
+        return false;
+    case DefinicionSeguridad::Resultado::NoEsXml:
+        refuso(archivo, definicion.error());
+    case DefinicionSeguridad::Resultado::Aplicada:
+        break;
+    }
+    return true;
+}
+
+void PermissionImport::proceso_programas(const QDomDocument &documento)
+{
     PermissionRegistry registro(sesion_);
     for (QDomElement programa = documento.documentElement().firstChildElement();
          !programa.isNull(); programa = programa.nextSiblingElement()) {

@@ -9,6 +9,8 @@
 #include "tprograma.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,6 +47,30 @@ int entero_no_negativo(const QString &texto)
     return es_entero && valor > 0 ? valor : 0;
 }
 
+const QString kSinInformacion =
+    QStringLiteral("No hay informacion para la seguridad de la aplicacion seleccionada");
+
+// "tareas: 5", or unchanged when the definition does not hold the section.
+QString linea_de_seccion(const QString &nombre, const std::optional<qsizetype> &cantidad)
+{
+    return QStringLiteral("- %1: %2").arg(
+        nombre, cantidad ? QString::number(*cantidad)
+                         : QStringLiteral("sin cambios (no figuran en el archivo)"));
+}
+
+QString resumen_importacion(const QString &ruta, const DefinicionSeguridad::Cantidades &cantidades)
+{
+    return QStringList{QStringLiteral("Se importó la definición de seguridad de %1:")
+                           .arg(QDir::toNativeSeparators(ruta)),
+                       linea_de_seccion(QStringLiteral("tareas"), cantidades.tareas),
+                       linea_de_seccion(QStringLiteral("componentes"), cantidades.componentes),
+                       linea_de_seccion(QStringLiteral("vínculos entre tareas y componentes"),
+                                        cantidades.enlaces),
+                       QStringLiteral("Los usuarios la tendrán la próxima vez que inicien el "
+                                      "programa.")}
+        .join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 Tseg_programa::Tseg_programa(TPrograma &programa_compartido, TImpQuery &cons, QWidget *parent)
@@ -77,11 +103,24 @@ QWidget *Tseg_programa::creo_general()
     layout->addLayout(datos);
     layout->addWidget(creo_autenticacion());
     layout->addWidget(creo_cambio_clave());
-    auto *actualizar = new QPushButton(QStringLiteral("Actualizar"));
-    actualizar->setObjectName(QStringLiteral("btnActualizar"));
-    connect(actualizar, &QPushButton::clicked, this, &Tseg_programa::actualizarClick);
-    layout->addWidget(actualizar, 0, Qt::AlignLeft);
+    layout->addLayout(creo_botones_definicion());
     return pagina;
+}
+
+// The two ways of loading the security definition, side by side.
+QHBoxLayout *Tseg_programa::creo_botones_definicion()
+{
+    auto *fila = new QHBoxLayout;
+    const auto boton = [this, fila](const QString &texto, const char *nombre, void (Tseg_programa::*accion)()) {
+        auto *creado = new QPushButton(texto);
+        creado->setObjectName(QLatin1String(nombre));
+        connect(creado, &QPushButton::clicked, this, accion);
+        fila->addWidget(creado);
+    };
+    boton(QStringLiteral("Actualizar"), "btnActualizar", &Tseg_programa::actualizarClick);
+    boton(QStringLiteral("Importar archivo…"), "btnImportar", &Tseg_programa::importarClick);
+    fila->addStretch();
+    return fila;
 }
 
 QWidget *Tseg_programa::creo_autenticacion()
@@ -184,15 +223,48 @@ void Tseg_programa::salvo_programa()
 
 // Only the vendor's configured server is asked, the download shown and cancellable; a failed or
 // cancelled request, an error answer or a text that is not XML changes nothing, without a word.
+// A definition that is XML but cannot be applied changes nothing either, and says why.
 void Tseg_programa::actualizarClick()
 {
     Pag.showProgress(QStringLiteral("Descargando la definición de seguridad"));
-    const QString documento =
-        Pag.Get(InstallationSettings::vendorWebServer() + QStringLiteral("/seguridad/security.xml"));
-    if (Pag.httpRes != 200 || documento.isEmpty())
+    Pag.Get(InstallationSettings::vendorWebServer() + QStringLiteral("/seguridad/security.xml"));
+    if (Pag.httpRes != 200 || Pag.Ss.isEmpty())
         return;
-    if (DefinicionSeguridad(cons).aplico(documento, programa_.ID) ==
-        DefinicionSeguridad::Resultado::SinPrograma)
-        mensaje_informacion(
-            QStringLiteral("No hay informacion para la seguridad de la aplicacion seleccionada"));
+    DefinicionSeguridad definicion(cons);
+    switch (definicion.aplico(Pag.Ss, programa_.ID)) {
+    case DefinicionSeguridad::Resultado::SinPrograma:
+        mensaje_informacion(kSinInformacion);
+        break;
+    case DefinicionSeguridad::Resultado::NoEsXml:
+        if (definicion.era_xml())
+            mensaje_error(QStringLiteral("No se pudo aplicar la definición de seguridad "
+                                         "descargada: ") + definicion.error());
+        break;
+    case DefinicionSeguridad::Resultado::Aplicada:
+        break;
+    }
+}
+
+// The same definition from a file, for an office that cannot reach the vendor's server.
+void Tseg_programa::importarClick()
+{
+    const QString ruta = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importar la definición de seguridad"), QString(),
+        QStringLiteral("Definición de seguridad (*.xml);;Todos los archivos (*)"), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (ruta.isEmpty())
+        return;
+    DefinicionSeguridad definicion(cons);
+    switch (definicion.aplico_archivo(ruta, programa_.ID)) {
+    case DefinicionSeguridad::Resultado::SinPrograma:
+        mensaje_informacion(kSinInformacion);
+        break;
+    case DefinicionSeguridad::Resultado::NoEsXml:
+        mensaje_error(QStringLiteral("No se pudo importar %1: %2")
+                          .arg(QDir::toNativeSeparators(ruta), definicion.error()));
+        break;
+    case DefinicionSeguridad::Resultado::Aplicada:
+        mensaje_informacion(resumen_importacion(ruta, definicion.cantidades()));
+        break;
+    }
 }

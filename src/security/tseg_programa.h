@@ -6,6 +6,7 @@
 
 class ListaSeguridad;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
@@ -13,7 +14,8 @@ class TImpQuery;
 class TPrograma;
 
 // The properties of the program loaded in the shared program object: login and password
-// policy, enabled groups, and the download of its security definition from the vendor.
+// policy, enabled groups, and the loading of its security definition, from the vendor's server
+// or from a file.
 class Tseg_programa : public QDialog
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
     void cargo_form();
     // Fetches the family's security definition and applies this program's part of it.
     void actualizarClick();
+    // Asks for a file holding the same definition and applies this program's part of it.
+    void importarClick();
 
     TImpQuery &cons;
     THttpsClient Pag;
@@ -43,6 +47,7 @@ private:
     QWidget *creo_general();
     QWidget *creo_autenticacion();
     QWidget *creo_cambio_clave();
+    QHBoxLayout *creo_botones_definicion();
     QWidget *creo_miembro_de();
     QWidget *creo_instancias();
     void aceptarClick();

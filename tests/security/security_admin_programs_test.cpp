@@ -1,5 +1,6 @@
 #include "../net/http_peer.h"
 #include "arbol_tareas.h"
+#include "definicion_documentos.h"
 #include "lista_seguridad.h"
 #include "odbc_test_environment.h"
 #include "security_admin_fixture.h"
@@ -11,8 +12,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QTreeWidgetItemIterator>
@@ -224,18 +227,52 @@ protected:
         SecurityAdminTest::TearDown();
     }
 
-    void update()
+    // Presses the button in the program's properties window; `then` plays the dialog it opens.
+    void pressInProgramWindow(const QString &button, DialogScript::Step then = {})
     {
         Tseg_Form1 &ventana = administration(QStringLiteral("Sistemas"));
         select(ProgramInfo::fileBaseName().toUpper());
-        script.then([](QDialog *shown) {
-            press(shown, QStringLiteral("btnActualizar"));
+        script.then([button](QDialog *shown) {
+            press(shown, button);
             shown->reject();
         });
+        if (then)
+            script.then(std::move(then));
         run(ventana.popup_sistemas, QStringLiteral("Propiedades"));
+    }
+
+    void update()
+    {
+        pressInProgramWindow(QStringLiteral("btnActualizar"));
         const QList<HttpPeer::Request> requests = server.takeRequests();
         ASSERT_EQ(requests.size(), 1);
         EXPECT_EQ(requests.first().path, "/seguridad/security.xml");
+    }
+
+    // Imports the file through "Importar archivo…"; an empty path cancels the file dialog.
+    void importFile(const QString &path)
+    {
+        pressInProgramWindow(QStringLiteral("btnImportar"), [path](QDialog *shown) {
+            auto *files = qobject_cast<QFileDialog *>(shown);
+            ASSERT_NE(files, nullptr);
+            EXPECT_TRUE(files->testOption(QFileDialog::DontUseNativeDialog));
+            if (path.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(path);
+            shown->accept();  // QFileDialog::accept, as its "Abrir" button
+        });
+        EXPECT_EQ(script.pending(), 0);
+    }
+
+    QString file(const QByteArray &contents)
+    {
+        const QString path = folder.filePath(QStringLiteral("security.xml"));
+        QFile written(path);
+        EXPECT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(contents);
+        return path;
     }
 
     QString rows(const QString &select)
@@ -249,6 +286,7 @@ protected:
     }
 
     HttpPeer server;
+    QTemporaryDir folder;
 };
 
 TEST_P(SecurityDefinitionTest, DefinitionReplacesTheSectionsItHolds)
@@ -284,25 +322,105 @@ TEST_P(SecurityDefinitionTest, DefinitionReplacesTheSectionsItHolds)
     EXPECT_EQ(countRows(QStringLiteral("from SEG_COMPONENTES where sistema=7")), 1);
 }
 
+// An answer that is not XML says nothing; one that is XML but cannot be applied says why.
 TEST_P(SecurityDefinitionTest, UnusableAnswersChangeNothing)
 {
     const struct
     {
         HttpPeer::Answer answer;
-        QStringList messages;
+        QStringList information;
+        QStringList errors;
     } cases[] = {
         {{200, "<SEGURIDAD><PROGRAMA NUM=\"7\"><TAREAS/></PROGRAMA></SEGURIDAD>", {}},
-         {"No hay informacion para la seguridad de la aplicacion seleccionada"}},
-        {{200, "esto no es XML <", {}}, {}},
-        {{404, "<SEGURIDAD><PROGRAMA NUM=\"5\"><TAREAS/></PROGRAMA></SEGURIDAD>", {}}, {}},
+         {"No hay informacion para la seguridad de la aplicacion seleccionada"}, {}},
+        {{200, "esto no es XML <", {}}, {}, {}},
+        {{404, "<SEGURIDAD><PROGRAMA NUM=\"5\"><TAREAS/></PROGRAMA></SEGURIDAD>", {}}, {}, {}},
+        {{200, definicion_documentos::definicion(definicion_documentos::kComponente,
+                                                 definicion_documentos::kTarea,
+                                                 "<L><TAREA>once</TAREA></L>"), {}},
+         {},
+         {"No se pudo aplicar la definición de seguridad descargada: línea 14: TAREA «once» no "
+          "es un número entero"}},
     };
     for (const auto &c : cases) {
         messages.clear();
         server.enqueue(c.answer);
         update();
-        EXPECT_EQ(messages.texts(Kind::Information), c.messages);
+        EXPECT_EQ(messages.texts(Kind::Information), c.information);
+        EXPECT_EQ(messages.texts(Kind::Error), c.errors);
         EXPECT_EQ(countRows(QStringLiteral("from SEG_TAREAS where sistema=5")), 5);
         EXPECT_EQ(countRows(QStringLiteral("from SEG_COMPONENTES where sistema=5")), 1);
+        EXPECT_EQ(countRows(QStringLiteral("from SEG_TAREA_COMP where sistema=5")), 1);
+    }
+}
+
+TEST_P(SecurityDefinitionTest, AFileGivesTheRowsOfTheSameDownload)
+{
+    const QStringList before = definicion_documentos::filas_de_seguridad(db);
+    server.enqueue(definicion_documentos::definicion_completa());
+    update();
+    const QStringList downloaded = definicion_documentos::filas_de_seguridad(db);
+    ASSERT_NE(downloaded, before);
+    run({QStringLiteral("delete from SEG_COMPONENTES where sistema=5"),
+         QStringLiteral("delete from SEG_TAREAS where sistema=5"),
+         QStringLiteral("delete from SEG_TAREA_COMP where sistema=5")});
+
+    importFile(file(definicion_documentos::definicion_completa()));
+
+    EXPECT_EQ(definicion_documentos::filas_de_seguridad(db), downloaded);
+}
+
+TEST_P(SecurityDefinitionTest, ImportingAFileSaysWhatItLoadedOrWhyNot)
+{
+    const QString loaded = QStringLiteral("Se importó la definición de seguridad de %1:\n");
+    const QString reachesUsers =
+        QStringLiteral("Los usuarios la tendrán la próxima vez que inicien el programa.");
+    const struct
+    {
+        const char *name;
+        QByteArray contents;  // empty: the file dialog is cancelled
+        QString information;  // %1: the file
+        QString error;
+        int components;  // of program 5 afterwards
+    } cases[] = {
+        {"cancelled", {}, {}, {}, 1},
+        {"other program", "<SEGURIDAD><PROGRAMA NUM=\"7\"><TAREAS/></PROGRAMA></SEGURIDAD>",
+         "No hay informacion para la seguridad de la aplicacion seleccionada", {}, 1},
+        {"not XML", "esto no es XML <", {},
+         "No se pudo importar %1: línea 1, columna 1: el texto no es XML válido (Start tag "
+         "expected.)",
+         1},
+        {"text too long",
+         definicion_documentos::definicion("<C NUM=\"21\"><PROPIEDAD>" + QByteArray(51, 'p') +
+                                           "</PROPIEDAD></C>"),
+         {}, "No se pudo importar %1: línea 6: PROPIEDAD tiene 51 caracteres y admite hasta 50", 1},
+        {"components only",
+         "<SEGURIDAD><PROGRAMA NUM=\"5\"><COMPONENTES><C NUM=\"3\"/></COMPONENTES></PROGRAMA>"
+         "</SEGURIDAD>",
+         loaded + "- tareas: sin cambios (no figuran en el archivo)\n- componentes: 1\n"
+                  "- vínculos entre tareas y componentes: sin cambios (no figuran en el archivo)\n" +
+             reachesUsers,
+         {}, 1},
+        {"whole definition", definicion_documentos::definicion(),
+         loaded + "- tareas: 2\n- componentes: 2\n- vínculos entre tareas y componentes: 2\n" +
+             reachesUsers,
+         {}, 2},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        const QString path = c.contents.isEmpty() ? QString() : file(c.contents);
+        importFile(path);
+        EXPECT_EQ(messages.texts(Kind::Information),
+                  c.information.isEmpty() ? QStringList{} : QStringList{c.information.arg(path)})
+            << c.name;
+        EXPECT_EQ(messages.texts(Kind::Error),
+                  c.error.isEmpty() ? QStringList{} : QStringList{c.error.arg(path)})
+            << c.name;
+        EXPECT_EQ(countRows(QStringLiteral("from SEG_COMPONENTES where sistema=5")), c.components)
+            << c.name;
+        EXPECT_EQ(countRows(QStringLiteral("from SEG_TAREAS where sistema=5")),
+                  c.components == 2 ? 2 : 5)
+            << c.name;
     }
 }
 
