@@ -3,6 +3,7 @@
 #include "database_setup.h"
 #include "demo_currencies.h"
 #include "demo_security.h"
+#include "security_definition_setup.h"
 #include "setup_error.h"
 #include "settings_store.h"
 
@@ -110,9 +111,13 @@ bool DemoInstallation::create()
         writeOdbcIni();
         writeSystemSettings();
         copyTemplates();
+    }
+    useInstallation();
+    if (fresh) {
         loadDatabases();
         prepareSecurity();
     }
+    loadRoles();
     writeAnswerLoopSettings();
     writeEnvFile();
     return fresh;
@@ -200,10 +205,15 @@ void DemoInstallation::copyTemplates() const
     }
 }
 
-void DemoInstallation::loadDatabases()
+// The set-up reaches the installation's data sources and settings, as the program will.
+void DemoInstallation::useInstallation() const
 {
     qputenv("ODBCINI", QFile::encodeName(odbcIniPath()));
     qputenv("QUORVANTA_ROOT", QFile::encodeName(settingsRoot()));
+}
+
+void DemoInstallation::loadDatabases()
+{
     for (const DemoDatabase &entry : demoDatabases) {
         const QString alias = QLatin1String(entry.alias);
         const QString database = QLatin1String(entry.database);
@@ -225,6 +235,16 @@ void DemoInstallation::prepareSecurity()
                      .arg(QLatin1String(securityAlias))
                      .arg(std::size(DemoSecurity::usuarios))
                      .arg(path);
+}
+
+// Also for an older demo: its groups gain the roles they lack, and grants an administrator
+// changed are kept.
+void DemoInstallation::loadRoles()
+{
+    const QString loaded = DemoSecurity::loadRoles(
+        QLatin1String(securityAlias), SecurityDefinitionSetup::defaultPath(sourceDir_));
+    if (!loaded.isEmpty())
+        messages_ << QStringLiteral("%1 (security): %2").arg(QLatin1String(securityAlias), loaded);
 }
 
 QString DemoInstallation::mailPath() const

@@ -39,6 +39,8 @@ private:
     void copyTemplates() const;
     void loadDatabases();
     void prepareSecurity();
+    void loadRoles();
+    void useInstallation() const;
     void writeEnvFile() const;
 
     QDir dir_;

@@ -3,6 +3,7 @@
 #include "alias_connection.h"
 #include "dbconn.h"
 #include "program_family.h"
+#include "security_definition_setup.h"
 #include "security_schema.h"
 #include "setup_error.h"
 #include "stored_password.h"
@@ -109,4 +110,12 @@ void DemoSecurity::prepare(const QString &alias, const QString &programPath)
     addGroups(db);
     addUsers(db);
     grantProgram(db, program);
+}
+
+QString DemoSecurity::loadRoles(const QString &alias, const QString &definitionPath)
+{
+    DBConn db;
+    connectToAlias(db, alias);
+    return SecurityDefinitionSetup::load(
+        db, definitionPath, ProgramFamily::doy_programa(QStringLiteral("cotizaciones")).id);
 }

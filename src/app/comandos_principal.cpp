@@ -74,6 +74,14 @@ void elimino(Tcotizacion &coti, int codigo, bool particular)
         coti.elimino(codigo);
 }
 
+// An editor opened only to look: its "Aceptar" is off and its title says so.
+void solo_para_ver(QDialog &editor, QPushButton *aceptar, bool solo_ver)
+{
+    aceptar->setEnabled(!solo_ver);
+    if (solo_ver)
+        editor.setWindowTitle(editor.windowTitle() + QStringLiteral(" (solo lectura)"));
+}
+
 // The loaded quotation becomes a new one dated today, to be saved under a new name, offered
 // the validity period of a new quotation.
 void preparo_sucesora(Tcotizacion &coti)
@@ -87,8 +95,9 @@ void preparo_sucesora(Tcotizacion &coti)
 }  // namespace
 
 ComandosPrincipal::ComandosPrincipal(QWidget *ventana,
-                                     std::function<const TSecurityUser &()> usuario)
-    : ventana_(ventana), usuario_(std::move(usuario))
+                                     std::function<const TSecurityUser &()> usuario,
+                                     std::function<bool(const QString &control)> puedo_usar)
+    : ventana_(ventana), usuario_(std::move(usuario)), puedo_usar_(std::move(puedo_usar))
 {
 }
 
@@ -114,7 +123,7 @@ bool ComandosPrincipal::edito_general(bool alta, bool solo_ver)
     TCoti_General editor(usuario_().Id(), ventana_);
     editor.alta = alta;
     editor.cargo_form();
-    editor.btnAceptar->setEnabled(!solo_ver);
+    solo_para_ver(editor, editor.btnAceptar, solo_ver);
     return editor.exec() == QDialog::Accepted;
 }
 
@@ -123,7 +132,7 @@ bool ComandosPrincipal::edito_particular(bool alta, bool solo_ver)
     TCoti_Particular editor(usuario_().Id(), ventana_);
     editor.alta = alta;
     editor.cargo_form();
-    editor.btnOk->setEnabled(!solo_ver);
+    solo_para_ver(editor, editor.btnOk, solo_ver);
     return editor.exec() == QDialog::Accepted;
 }
 
@@ -132,13 +141,22 @@ bool ComandosPrincipal::edito_particular(bool alta, bool solo_ver)
 void ComandosPrincipal::abro_general(int codigo, bool solo_ver)
 {
     if (Cotizacion->cargo(codigo))
-        edito_general(false, solo_ver);
+        edito_general(false, solo_ver || !puedo_modificar(*Cotizacion, false));
 }
 
 void ComandosPrincipal::abro_particular(int codigo, bool solo_ver)
 {
     if (CotiCliente->cargo(codigo))
-        edito_particular(false, solo_ver);
+        edito_particular(false, solo_ver || !puedo_modificar(*CotiCliente, true));
+}
+
+bool ComandosPrincipal::puedo_modificar(const Tcotizacion &coti, bool particular) const
+{
+    if (coti.estado == Tcotizacion::ACEPTADA)
+        return puedo_usar_(particular ? QStringLiteral("ModificarAceptadas1")
+                                      : QStringLiteral("ModificarAceptadas2"));
+    return puedo_usar_(particular ? QStringLiteral("Modificacion1")
+                                  : QStringLiteral("Modificar1"));
 }
 
 void ComandosPrincipal::Nueva1Click()
@@ -296,8 +314,12 @@ void ComandosPrincipal::ReporteWord1Click()
 void ComandosPrincipal::Listar1Click()
 {
     Tlistado listado(ventana_);
-    listado.abro_editor_general = [this] { edito_general(false, false); };
-    listado.abro_editor_particular = [this] { edito_particular(false, false); };
+    listado.abro_editor_general = [this] {
+        edito_general(false, !puedo_modificar(*Cotizacion, false));
+    };
+    listado.abro_editor_particular = [this] {
+        edito_particular(false, !puedo_modificar(*CotiCliente, true));
+    };
     listado.cargo_form();
     listado.exec();
 }

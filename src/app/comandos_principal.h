@@ -16,8 +16,10 @@ class TSecurityUser;
 class ComandosPrincipal
 {
 public:
-    // usuario gives the logged-in user once the security component has started.
-    ComandosPrincipal(QWidget *ventana, std::function<const TSecurityUser &()> usuario);
+    // usuario gives the logged-in user once the security component has started; puedo_usar
+    // whether the user may use the command of a control of the main window.
+    ComandosPrincipal(QWidget *ventana, std::function<const TSecurityUser &()> usuario,
+                      std::function<bool(const QString &control)> puedo_usar);
 
     // Cotización General
     void Nueva1Click();
@@ -52,9 +54,13 @@ private:
     std::optional<int> elijo_general(int estado_selec, const QString &titulo = {});
     std::optional<int> elijo_particular(int estado_selec, const QString &titulo = {},
                                         bool busco_ya = false);
-    // Loads the quotation and opens its editor; nothing when it can no longer be loaded.
+    // Loads the quotation and opens its editor; nothing when it can no longer be loaded. A
+    // quotation the user may not change opens read-only.
     void abro_general(int codigo, bool solo_ver);
     void abro_particular(int codigo, bool solo_ver);
+    // Whether the user may change the loaded quotation: an accepted one through the command
+    // "Modificar Aceptadas" of its kind, any other through "Modificar".
+    bool puedo_modificar(const Tcotizacion &coti, bool particular) const;
     // The editors on the quotation already loaded; true when the user saved it.
     bool edito_general(bool alta, bool solo_ver);
     bool edito_particular(bool alta, bool solo_ver);
@@ -64,4 +70,5 @@ private:
 
     QWidget *ventana_;
     std::function<const TSecurityUser &()> usuario_;
+    std::function<bool(const QString &control)> puedo_usar_;
 };

@@ -112,7 +112,9 @@ QToolButton *creo_boton(QToolBar *barra, const BotonBarra &boton)
 
 using Comando = void (ComandosPrincipal::*)();
 
-// The command of every menu item and toolbar button, by object name.
+// The command of every menu item and toolbar button, by object name. A command checks the
+// user's rights itself: a disabled control is not the only way to reach it (a shortcut, a
+// control enabled by the window's own code before the next pass of the components).
 const std::pair<const char *, Comando> comandos[] = {
     {"Codigos1", &ComandosPrincipal::Codigos1Click},
     {"Configuracin1", &ComandosPrincipal::Configuracin1Click},
@@ -151,7 +153,8 @@ Tprincipal::Tprincipal(QWidget *parent)
     : QMainWindow(parent)
     , sin_seguridad_(std::make_unique<TSecurityUser>())
     , comandos_(std::make_unique<ComandosPrincipal>(
-          this, [this]() -> const TSecurityUser & { return usuario(); }))
+          this, [this]() -> const TSecurityUser & { return usuario(); },
+          [this](const QString &control) { return puedo_usar(control, false); }))
 {
     setObjectName(QStringLiteral("principal"));
     setWindowTitle(QStringLiteral("Cotizaciones"));
@@ -271,13 +274,21 @@ void Tprincipal::creo_barra_estado()
 void Tprincipal::conecto_comandos()
 {
     for (const auto &[nombre, comando] : comandos) {
-        auto correr = [this, comando = comando] { (comandos_.get()->*comando)(); };
         const QString nombre_control = QLatin1String(nombre);
+        auto correr = [this, comando = comando, nombre_control] {
+            if (puedo_usar(nombre_control, true))
+                (comandos_.get()->*comando)();
+        };
         if (auto *accion = findChild<QAction *>(nombre_control))
             connect(accion, &QAction::triggered, this, correr);
         else if (auto *boton = findChild<QToolButton *>(nombre_control))
             connect(boton, &QToolButton::clicked, this, correr);
     }
+}
+
+bool Tprincipal::puedo_usar(const QString &control, bool digo_rechazo) const
+{
+    return !Seguridad || Seguridad->Comando_permitido(objectName(), control, digo_rechazo);
 }
 
 const TSecurityUser &Tprincipal::usuario() const

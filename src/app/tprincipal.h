@@ -45,9 +45,12 @@ private:
     void creo_barra_herramientas();
     void creo_menu_principal();
     void creo_barra_estado();
-    // Each menu item and toolbar button runs its command.
+    // Each menu item and toolbar button runs its command, when the user may use it.
     void conecto_comandos();
     const TSecurityUser &usuario() const;
+    // Whether the user may use the command of the control, as this window's components say;
+    // every command while no security component runs.
+    bool puedo_usar(const QString &control, bool digo_rechazo) const;
 
     bool primera_activacion = false;
     QLabel *panel_version = nullptr;

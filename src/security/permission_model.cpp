@@ -101,6 +101,20 @@ bool PermissionModel::componente_activo(const TFormComponent &componente) const
     return true;
 }
 
+bool PermissionModel::control_permitido(const QString &forma, const QString &control) const
+{
+    const TProgramForm *registrada = Forms.GetForm(forma);
+    if (registrada == nullptr)
+        return true;
+    for (int i = 0; i < registrada->Components.Count(); ++i) {
+        const TFormComponent &componente = registrada->Components.GetItem(i);
+        if (componente.ComponentName.compare(control, Qt::CaseInsensitive) == 0
+            && !componente_activo(componente))
+            return false;
+    }
+    return true;
+}
+
 bool PermissionModel::consulto_tarea_no_activa(const PermissionSession &sesion, int cod_func,
                                                int padre, const QString &nombre_func,
                                                bool valor_por_defecto)
@@ -134,6 +148,11 @@ bool PermissionModel::Funcionalidad_activada(const PermissionSession &sesion, in
             activa->update();
     }
     if (MostrarMensaje && !respuesta)
-        mensaje_error(QStringLiteral("Su nivel de seguridad no admite esta operación"));
+        muestro_rechazo();
     return respuesta;
+}
+
+void PermissionModel::muestro_rechazo()
+{
+    mensaje_error(QStringLiteral("Su nivel de seguridad no admite esta operación"));
 }

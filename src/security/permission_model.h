@@ -30,6 +30,11 @@ public:
 
     // On unless one of its tasks is a task of the program that is off for the user.
     bool componente_activo(const TFormComponent &componente) const;
+    // Whether the user may use the control of the form as its components say: a control that
+    // no component gates is allowed. Names ignore case.
+    bool control_permitido(const QString &forma, const QString &control) const;
+    // The family's refusal of a task the user may not use.
+    static void muestro_rechazo();
 
     // Grows by one whenever the lists are loaded again.
     int revision() const { return revision_; }

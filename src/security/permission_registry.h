@@ -37,10 +37,11 @@ public:
     // First use of a task: its row, and a grant (or refusal) for every group of the program.
     void registro_tarea_nueva(int cod_func, int padre, const QString &nombre_func,
                               bool valor_por_defecto);
+    // Whether the group has a grant row (on or off) of the task of the program.
+    bool tiene_concesion(TImpQuery &q, int id_grupo, int id_tarea);
 
 private:
     QList<int> grupos_del_programa(TImpQuery &q);
-    bool tiene_concesion(TImpQuery &q, int id_grupo, int id_tarea);
     int componente_registrado(TImpQuery &q, const QString &form, const QString &componente,
                               const QString &texto);
 

@@ -538,6 +538,16 @@ bool TSecurity::Funcionalidad_activada(int cod_func, int padre, const QString &n
                                              texto, valor_por_defecto, MostrarMensaje);
 }
 
+bool TSecurity::Comando_permitido(const QString &forma, const QString &control,
+                                  bool MostrarMensaje)
+{
+    if (!FActive || permisos_->control_permitido(forma, control))
+        return true;
+    if (MostrarMensaje)
+        PermissionModel::muestro_rechazo();
+    return false;
+}
+
 PermissionSession TSecurity::sesion() const
 {
     return {DbSec_.get(), Sistema, FUser->Id(), FUser->es_administrador(), FActive};

@@ -95,6 +95,11 @@ public:
     bool Funcionalidad_activada(int cod_func, int padre, const QString &nombre_func,
                                 QObject *Sender = nullptr, const QString &texto = {},
                                 bool valor_por_defecto = true, bool MostrarMensaje = false);
+    // Whether the logged-in user may use the command of the control named control of the window
+    // forma, as the window's components say; a refusal is said with the family's message when
+    // MostrarMensaje is set.
+    bool Comando_permitido(const QString &forma, const QString &control,
+                           bool MostrarMensaje = true);
     // Applies the components to the active window now (the argument is not used).
     void Repaint_Form(QWidget *Frm = nullptr);
     PermissionModel &permisos() { return *permisos_; }

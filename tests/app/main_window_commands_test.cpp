@@ -1,6 +1,8 @@
 // The main window's commands on the demo quotations: each menu item and toolbar button opens
 // its window, and the commands that act on a chosen quotation do what they say.
+#include "comandos_principal.h"
 #include "cotizaciones_globales.h"
+#include "demo_codigos.h"
 #include "globales.h"
 #include "quotes_fixture.h"
 #include "recording_message_sink.h"
@@ -8,6 +10,7 @@
 #include "tcotizacion.h"
 #include "tprincipal.h"
 #include "tresponder.h"
+#include "tsecurity_user.h"
 #include "tsel_coti.h"
 
 #include <QAction>
@@ -48,6 +51,18 @@ protected:
     // handed to the next step, and closed when the steps run out. Returns the windows' classes.
     QStringList corro(const QString &nombre, QList<Paso> pasos = {})
     {
+        return atiendo(
+            [&] {
+                if (auto *accion = ventana->findChild<QAction *>(nombre))
+                    accion->trigger();
+                else
+                    ventana->findChild<QToolButton *>(nombre)->click();
+            },
+            std::move(pasos));
+    }
+
+    QStringList atiendo(const std::function<void()> &comando, QList<Paso> pasos)
+    {
         QStringList ventanas;
         QPointer<QDialog> atendido;  // null again once that window is gone
         QTimer vigia;  // looks for each new modal window while the command runs
@@ -67,10 +82,7 @@ protected:
                 pasos.takeFirst()(*dialogo);
         });
         vigia.start();
-        if (auto *accion = ventana->findChild<QAction *>(nombre))
-            accion->trigger();
-        else
-            ventana->findChild<QToolButton *>(nombre)->click();
+        comando();
         return ventanas;
     }
 
@@ -131,6 +143,40 @@ TEST_P(MainWindowCommandsTest, ViewingAnAcceptedQuotationOpensItsEditorReadOnly)
     EXPECT_EQ(ventanas, (QStringList{"TSelCoti", "TCoti_General"}));
     EXPECT_FALSE(aceptar_habilitado);
     EXPECT_EQ(Cotizacion->codigo, 1);
+}
+
+// "Modificar" opens a quotation the user may not change read-only: an accepted one needs the
+// command "Modificar Aceptadas".
+TEST_P(MainWindowCommandsTest, AQuotationTheUserMayNotChangeOpensReadOnly)
+{
+    const struct
+    {
+        const char *rehusado;  // the command the user may not use
+        int codigo;
+        bool editable;
+    } casos[] = {
+        {"ModificarAceptadas2", 1, false},
+        {"ModificarAceptadas2", kEnArmado, true},
+        {"Eliminar1", 1, true},
+    };
+    const TSecurityUser nadie;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        ComandosPrincipal comandos(
+            ventana.get(), [&]() -> const TSecurityUser & { return nadie; },
+            [&](const QString &control) { return control != QLatin1String(caso.rehusado); });
+        bool aceptar = !caso.editable;
+        QString titulo;
+        atiendo([&] { comandos.Modificar1Click(); },
+                {elijo(caso.codigo), [&](QDialog &editor) {
+                     aceptar = qobject_cast<TCoti_General *>(&editor)->btnAceptar->isEnabled();
+                     titulo = editor.windowTitle();
+                     editor.reject();
+                 }});
+        EXPECT_EQ(aceptar, caso.editable);
+        EXPECT_EQ(titulo.endsWith(QStringLiteral(" (solo lectura)")), !caso.editable)
+            << titulo.toStdString();
+    }
 }
 
 // The successor of an extended quotation is offered a new validity period, not the old one.
