@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QString fromEnvironment(const char *name)
@@ -81,7 +83,27 @@ protected:
 
     QString demoFile(const QString &name) const { return QDir(demoDir).filePath(name); }
 
+    // The rows of the table (a table name and, optionally, a condition).
     int countRows(const QString &databaseFile, const QString &table)
+    {
+        int rows = -1;
+        onDatabase(databaseFile, [&](TImpQuery &query) {
+            query.SQL << QStringLiteral("select count(*) from ") + table;
+            query.setActive(true);
+            rows = query.Fields(0).AsInteger();
+        });
+        return rows;
+    }
+
+    void execute(const QString &databaseFile, const QString &statement)
+    {
+        onDatabase(databaseFile, [&](TImpQuery &query) {
+            query.SQL << statement;
+            query.ExecSQL();
+        });
+    }
+
+    void onDatabase(const QString &databaseFile, const std::function<void(TImpQuery &)> &work)
     {
         static int serial = 0;
         const QString alias = QStringLiteral("qm_demo_check_%1").arg(++serial);
@@ -89,12 +111,9 @@ protected:
         TDBParameters parameters;
         parameters.Alias = alias;
         DBConn db;
-        if (!db.Connect(parameters, alias))
-            return -1;
+        ASSERT_TRUE(db.Connect(parameters, alias)) << databaseFile.toStdString();
         TImpQuery query(&db);
-        query.SQL << QStringLiteral("select count(*) from ") + table;
-        query.setActive(true);
-        return query.Fields(0).AsInteger();
+        work(query);
     }
 
     QTemporaryDir work;
@@ -195,6 +214,45 @@ TEST_F(DemoSetupTest, AnOlderDemoGainsOnlyTheSettingsItLacks)
     EXPECT_TRUE(readFile(demoFile(QStringLiteral("settings/system/cotizaciones.ini")))
                     .endsWith(QStringLiteral("RespuestasSecreto=secreto-de-enlaces-ya-enviados\n")));
     EXPECT_TRUE(readFile(demoFile(QStringLiteral("demo.env"))).contains(QStringLiteral("QM_DEMO_MAIL_PORT=8025")));
+}
+
+// The groups' roles come from the program's security definition; an older demo without them
+// gains them, and a grant an administrator changed is kept.
+TEST_F(DemoSetupTest, TheGroupsHaveTheirRolesAndAnOlderDemoGainsThem)
+{
+    const ToolRun first = runDemoSetup();
+    ASSERT_EQ(first.exitCode, 0) << first.output.toStdString();
+    EXPECT_TRUE(first.output.contains(QStringLiteral("security definition of program 5 loaded")))
+        << first.output.toStdString();
+    const QString coti = demoFile(QStringLiteral("data/coti.db"));
+    const struct
+    {
+        const char *rows;
+        int count;
+    } roles[] = {
+        {"SEG_TAREAS where sistema=5", 28},
+        {"SEG_TAREA_COMP where sistema=5", 33},
+        {"SEG_GRUPO_TAREA where id_grupo=1 and activa=1", 19},  // Cotizadores
+        {"SEG_GRUPO_TAREA where id_grupo=2 and activa=1", 25},  // Gerencia
+        {"SEG_GRUPO_TAREA where id_grupo=1 and id_tarea in (105, 109, 205, 209, 402, 501)", 0},
+        {"SEG_GRUPO_TAREA where id_grupo=3", 0},                // Operaciones
+    };
+    for (const auto &role : roles)
+        EXPECT_EQ(countRows(coti, QString::fromLatin1(role.rows)), role.count) << role.rows;
+
+    for (const char *table : {"SEG_TAREAS", "SEG_COMPONENTES", "SEG_TAREA_COMP"})
+        execute(coti, QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    execute(coti, QStringLiteral("delete from SEG_GRUPO_TAREA where id_grupo=2"));
+    execute(coti, QStringLiteral("update SEG_GRUPO_TAREA set activa=0 where id_grupo=1 and id_tarea=103"));
+
+    const ToolRun again = runDemoSetup();
+    ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+    EXPECT_TRUE(again.output.contains(QStringLiteral("25 grants added"))) << again.output.toStdString();
+    EXPECT_EQ(countRows(coti, QStringLiteral("SEG_TAREAS where sistema=5")), 28);
+    EXPECT_EQ(countRows(coti, QStringLiteral("SEG_GRUPO_TAREA where id_grupo=2 and activa=1")), 25);
+    EXPECT_EQ(countRows(coti, QStringLiteral("SEG_GRUPO_TAREA where id_grupo=1 and id_tarea=103 "
+                                             "and activa=0")),
+              1);
 }
 
 TEST_F(DemoSetupTest, FailureExitsNonZeroAndLeavesNoEnvironmentFile)

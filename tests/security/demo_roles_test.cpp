@@ -8,6 +8,7 @@
 #include "program_info.h"
 #include "recording_message_sink.h"
 #include "security_definition_setup.h"
+#include "setup_error.h"
 #include "tprincipal.h"
 #include "tsecurity.h"
 #include "tusuario.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -122,6 +125,36 @@ TEST_P(DemoRolesTest, ACommandReachedThroughItsShortcutIsRefused)
     EXPECT_EQ(script.titles().size(), shown);  // the settings window never opened
     EXPECT_EQ(messages.texts(RecordingMessageSink::Kind::Error),
               QStringList{"Su nivel de seguridad no admite esta operación"});
+}
+
+// A definition the set-up cannot take changes neither the program's definition nor any grant.
+TEST_P(DemoRolesTest, AnInvalidDefinitionChangesNothing)
+{
+    const QString snapshot = QStringLiteral(
+        "select (select count(*) from SEG_TAREAS) || '/' || (select count(*) from SEG_COMPONENTES)"
+        " || '/' || (select count(*) from SEG_TAREA_COMP) || '/' || "
+        "(select count(*) from SEG_GRUPO_TAREA where activa=1)");
+    const QString before = firstValue(snapshot);
+    const char *const definitions[] = {
+        R"(<SEGURIDAD><PROGRAMA NUM="5"><TAREAS><T NUM="1"><NOMBRE>Nueva</NOMBRE></T></TAREAS>
+           <PERMISOS_INICIALES><GRUPO NOMBRE="Gerencia">1 dos</GRUPO></PERMISOS_INICIALES>
+           </PROGRAMA></SEGURIDAD>)",
+        R"(<SEGURIDAD><PROGRAMA NUM="5"><TAREAS><T NUM="uno"/></TAREAS></PROGRAMA></SEGURIDAD>)",
+        R"(<!DOCTYPE S [<!ENTITY e "x">]><SEGURIDAD><PROGRAMA NUM="5"><TAREAS/></PROGRAMA></SEGURIDAD>)",
+        R"(<SEGURIDAD><PROGRAMA NUM="7"><TAREAS/></PROGRAMA></SEGURIDAD>)",
+        "<SEGURIDAD><PROGRAMA NUM=\"5\">",
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("security.xml"));
+    for (const char *definition : definitions) {
+        SCOPED_TRACE(definition);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(definition);
+        file.close();
+        EXPECT_THROW(SecurityDefinitionSetup::load(db, path, 5), SetupError);
+        EXPECT_EQ(firstValue(snapshot), before);
+    }
 }
 
 QM_INSTANTIATE_FOR_ENGINES(DemoRolesTest);
