@@ -5,12 +5,9 @@
 #include "dbconn.h"
 #include "demo_environment.h"
 #include "permission_model.h"
-#include "security_message_hook.h"
 #include "tprincipal.h"
 
 #include <QApplication>
-#include <QPaintEvent>
-#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -64,32 +61,4 @@ void BM_PasadaDeLaVentanaPrincipal(benchmark::State &state)
 }
 BENCHMARK(BM_PasadaDeLaVentanaPrincipal);
 
-// A paint event of a toolbar button through the application's filter.
-void BM_PinturaDeLaVentanaPrincipal(benchmark::State &state)
-{
-    if (!principal().listo) {
-        state.SkipWithError("the demo installation could not be made or opened");
-        return;
-    }
-    ComponentApplier aplicador(principal().modelo);
-    SecurityMessageHook gancho(aplicador);
-    gancho.setSeguridadActiva(true);
-    auto *boton = principal().ventana.findChild<QToolButton *>(QStringLiteral("btnGeneral"));
-    QPaintEvent evento(boton->rect());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(gancho.eventFilter(boton, &evento));
-}
-BENCHMARK(BM_PinturaDeLaVentanaPrincipal);
-
 }  // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
