@@ -56,7 +56,8 @@ void PermissionImport::proceso_habilitacion(const QString &archivo)
     }
 }
 
-// A document in the format of the vendor's security definition, holding this program's element.
+// Applies the document as the vendor's security definition when it holds this program's element
+// in that format; false when it does not.
 bool PermissionImport::aplico_definicion(const QString &archivo, const QDomDocument &documento)
 {
     TImpQuery cons(sesion_.DbSec);

@@ -50,7 +50,7 @@ int entero_no_negativo(const QString &texto)
 const QString kSinInformacion =
     QStringLiteral("No hay informacion para la seguridad de la aplicacion seleccionada");
 
-// "tareas: 5", or unchanged when the definition does not hold the section.
+// "- tareas: 5"; "sin cambios" for a section the file does not hold.
 QString linea_de_seccion(const QString &nombre, const std::optional<qsizetype> &cantidad)
 {
     return QStringLiteral("- %1: %2").arg(
@@ -111,7 +111,8 @@ QWidget *Tseg_programa::creo_general()
 QHBoxLayout *Tseg_programa::creo_botones_definicion()
 {
     auto *fila = new QHBoxLayout;
-    const auto boton = [this, fila](const QString &texto, const char *nombre, void (Tseg_programa::*accion)()) {
+    const auto boton = [this, fila](const QString &texto, const char *nombre,
+                                    void (Tseg_programa::*accion)()) {
         auto *creado = new QPushButton(texto);
         creado->setObjectName(QLatin1String(nombre));
         connect(creado, &QPushButton::clicked, this, accion);

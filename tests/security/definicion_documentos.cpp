@@ -2,6 +2,11 @@
 
 #include "timpquery.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 namespace definicion_documentos {
 
 QByteArray definicion(const QByteArray &componente, const QByteArray &tarea,
@@ -37,6 +42,15 @@ QByteArray definicion_completa()
                           cincuenta + cincuenta + "</TEXTO></C>",
                       "<T NUM=\"11\"><NOMBRE>" + cincuenta + cincuenta + cincuenta + cincuenta +
                           "</NOMBRE><PADRE>10</PADRE></T>");
+}
+
+QString archivo(const QTemporaryDir &carpeta, const QString &nombre, const QByteArray &contenido)
+{
+    const QString ruta = carpeta.filePath(nombre);
+    QFile escrito(ruta);
+    EXPECT_TRUE(escrito.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+    EXPECT_EQ(escrito.write(contenido), contenido.size());
+    return ruta;
 }
 
 QStringList filas_de_seguridad(DBConn &db)

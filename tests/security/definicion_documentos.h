@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class DBConn;
+class QTemporaryDir;
 
 // Security definition documents for program 5 and the table rows they give.
 namespace definicion_documentos {
@@ -25,6 +26,9 @@ QByteArray definicion(const QByteArray &componente = kComponente,
 
 // A definition whose texts fill their columns exactly, with quotes and accents.
 QByteArray definicion_completa();
+
+// Writes the file of that name into the folder; its path.
+QString archivo(const QTemporaryDir &carpeta, const QString &nombre, const QByteArray &contenido);
 
 // Every row of SEG_COMPONENTES, SEG_TAREAS and SEG_TAREA_COMP, columns joined by '|'.
 QStringList filas_de_seguridad(DBConn &db);

@@ -3,7 +3,6 @@
 #include "lectura_xml.h"
 #include "permissions_fixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,11 +33,7 @@ protected:
 
     QString archivo(const QByteArray &contenido)
     {
-        const QString ruta = dir.filePath(QStringLiteral("security.xml"));
-        QFile file(ruta);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(contenido);
-        return ruta;
+        return definicion_documentos::archivo(dir, QStringLiteral("security.xml"), contenido);
     }
 
     std::unique_ptr<TImpQuery> consulta;
@@ -107,7 +102,8 @@ TEST_P(DefinicionTest, HostileFilesChangeNothingAndSayWhere)
          "<?xml version=\"1.0\"?>\n<!DOCTYPE S [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
              + definicion(kComponente, "<T NUM=\"12\"><NOMBRE>&x;</NOMBRE></T>"),
          "(<!DOCTYPE>), que no se admite"},
-        {"demasiado grande", definicion() + "<!--" + QByteArray(LecturaXml::kTamanoMaximoArchivo, 'x') + "-->",
+        {"demasiado grande",
+         definicion() + "<!--" + QByteArray(LecturaXml::kTamanoMaximoArchivo, 'x') + "-->",
          "el archivo supera el tamaño máximo de 4 MiB"},
         {"NUM de tarea", definicion(kComponente, R"(<T NUM="diez"><NOMBRE>Aprobar</NOMBRE></T>)"),
          "línea 10: el NUM de la tarea «diez» no es un número entero"},

@@ -3,7 +3,6 @@
 #include "permission_import.h"
 #include "permissions_fixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,11 +16,7 @@ class ImportTest : public PermissionsTest
 protected:
     QString archivo(const QByteArray &contenido)
     {
-        const QString ruta = dir.filePath(QStringLiteral("habilitacion.xml"));
-        QFile file(ruta);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contenido);
-        return ruta;
+        return definicion_documentos::archivo(dir, QStringLiteral("habilitacion.xml"), contenido);
     }
 
     QTemporaryDir dir;
@@ -87,10 +82,11 @@ TEST_P(ImportTest, AppliesADefinitionOfTheRunningProgramAsTheDownloadDoes)
 // Whatever the file holds, a refusal names the file and changes nothing.
 TEST_P(ImportTest, AFileThatCannotBeImportedReachesTheCallerAndChangesNothing)
 {
-    const QByteArray billonDeRisas = "<?xml version=\"1.0\"?>\n"
-                                     "<!DOCTYPE SEGURIDAD [<!ENTITY a \"ja\"><!ENTITY b \"&a;&a;\">]>\n"
-                                     "<SEGURIDAD><PROGRAMA><ID>5</ID><TAREA><ID>1</ID>"
-                                     "<NOMBRE>&b;</NOMBRE></TAREA></PROGRAMA></SEGURIDAD>";
+    const QByteArray billonDeRisas =
+        "<?xml version=\"1.0\"?>\n"
+        "<!DOCTYPE SEGURIDAD [<!ENTITY a \"ja\"><!ENTITY b \"&a;&a;\">]>\n"
+        "<SEGURIDAD><PROGRAMA><ID>5</ID><TAREA><ID>1</ID>"
+        "<NOMBRE>&b;</NOMBRE></TAREA></PROGRAMA></SEGURIDAD>";
     const struct
     {
         const char *caso;

@@ -268,11 +268,7 @@ protected:
 
     QString file(const QByteArray &contents)
     {
-        const QString path = folder.filePath(QStringLiteral("security.xml"));
-        QFile written(path);
-        EXPECT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        written.write(contents);
-        return path;
+        return definicion_documentos::archivo(folder, QStringLiteral("security.xml"), contents);
     }
 
     QString rows(const QString &select)
