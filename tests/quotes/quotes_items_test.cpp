@@ -6,7 +6,10 @@
 #include "trubros.h"
 #include "tvariables.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -221,6 +224,84 @@ TEST_P(QuotesItemsTest, ItemWithoutIndicatorTakesItFromItsFirstFoundConcept)
         leidos.cargo(kCoti, *gastos);
         EXPECT_EQ(leidos.getItem(0).rubro.IndFact, caso.esperado) << caso.guardado;
     }
+}
+
+// Forty more items with texts that look like SQL, accents, quotes, and amounts of every size.
+void armo_muchos(Trubros &rubros)
+{
+    for (int i = 0; i < 40; ++i) {
+        Trubro_facturacion &r = rubros.add().rubro;
+        r.nombre_cliente = QStringLiteral("RUBRO %1 'ñandú' \"x\"; -- drop table COTI0003").arg(i);
+        r.modo_liquidacion = i % 3;
+        r.moneda = i % 2 == 0 ? 858 : 840;
+        r.abrir_conceptos = i % 2 == 1;
+        r.observaciones = i % 5 == 0 ? QString() : QStringLiteral("obs\\%1 ' '' %2").arg(i).arg(-i);
+        r.minimo = i * 1.25;
+        r.maximo = i * 1000.5 + 0.1;
+        r.IndFact = i % 4;
+        for (int k = 0; k < i % 6; ++k) {
+            Tlinea_rubro &c = agrego_concepto(r, k % 3 + 1, k * 0.1 + 1e-7);
+            for (int j = 0; j < k % 3; ++j)
+                c.lineas.add(linea(j, j * 0.1, j * 1e6 + 0.5, j % 3, -5.5 + j, j));
+        }
+        for (int j = 0; j < i % 4; ++j)
+            r.calculo.add(linea(j, j, hasta_abierto, 2, 0.33 * j, 1));
+    }
+}
+
+// The stored rows of every item table, each row its columns joined by '|'.
+QStringList volcado(EngineTest &prueba, const std::function<QString(const QString &)> &valor)
+{
+    const QStringList selects{
+        QStringLiteral("select * from COTI0003 order by CodCoti, Orden"),
+        QStringLiteral("select * from COTI0004 order by CodCoti, Orden_Rubro, Orden"),
+        QStringLiteral("select * from COTI0007 order by CodCoti, OrdenRubro, OrdenConc, Orden"),
+        QStringLiteral("select * from COTI0008 order by CodCoti, Orden_Rubro, Orden"),
+    };
+    QStringList filas;
+    for (const QString &select : selects)
+        filas << select << valor(select);
+    return filas;
+}
+
+TEST_P(QuotesItemsTest, SavesStoreTheSameRowsAsTheyAlwaysHave)
+{
+    auto filas = [this](const QString &select) {
+        auto q = query();
+        q->SQL = QStringList{select};
+        QStringList resultado;
+        for (q->setActive(true); !q->Eof(); q->Next()) {
+            QStringList columnas;
+            for (int i = 0; i < q->FieldCount(); ++i)
+                columnas << q->Fields(i).AsString();
+            resultado << columnas.join(QLatin1Char('|'));
+        }
+        return resultado.join(QLatin1Char('\n'));
+    };
+    Trubros rubros(&db);
+    armo_tres(rubros);
+    armo_muchos(rubros);
+    rubros.salvo(kCoti);
+    rubros.salvo(kCoti + 1);
+    QStringList guardado = volcado(*this, filas);
+    for (int i = 0; i < 12; ++i)
+        rubros.remove(i * 2);
+    armo_tres(rubros);
+    rubros.salvo(kCoti);
+    guardado << volcado(*this, filas);
+
+    const QString archivo = QStringLiteral("%1/tests/quotes/data/filas_rubros_%2.txt")
+                                .arg(qEnvironmentVariable("QM_SOURCE_DIR"),
+                                     isPostgres() ? QStringLiteral("postgresql")
+                                                  : QStringLiteral("sqlite"));
+    QFile esperado(archivo);
+    if (qEnvironmentVariableIsSet("QM_GRABO_FILAS")) {
+        ASSERT_TRUE(esperado.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        esperado.write(guardado.join(QLatin1Char('\n')).toUtf8() + '\n');
+        return;
+    }
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << archivo.toStdString();
+    EXPECT_EQ(QString::fromUtf8(esperado.readAll()), guardado.join(QLatin1Char('\n')) + '\n');
 }
 
 TEST_P(QuotesItemsTest, CopiesShareNothingWithTheirSource)
