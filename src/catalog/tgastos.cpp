@@ -161,6 +161,22 @@ bool Tgastos::cargo_cod(int empresa, int cod)
     return cargo(empresa, q.FieldByName(QStringLiteral("nombre")).AsString());
 }
 
+QHash<int, int> Tgastos::indicadores(const QList<int> &codigos)
+{
+    QStringList lista;
+    for (const int codigo : codigos)
+        lista << QString::number(codigo);
+    lista.removeDuplicates();
+    QHash<int, int> resultado;
+    TImpQuery &q = busco({QStringLiteral("select codigo, indfact from D0000012"),
+                          QStringLiteral("where codigo in (%1)").arg(lista.join(QLatin1Char(',')))});
+    for (; !q.Eof(); q.Next())
+        resultado.insert(q.FieldByName(QStringLiteral("codigo")).AsInteger(),
+                         q.FieldByName(QStringLiteral("indfact")).AsInteger());
+    q.Close();
+    return resultado;
+}
+
 void Tgastos::inicializo()
 {
     codigo = 0;

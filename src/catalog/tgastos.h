@@ -3,6 +3,7 @@
 #include "timpquery.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -45,6 +46,8 @@ public:
     // Loads the concept by name; false (fields unchanged) when there is none.
     bool cargo(int empresa, const QString &nom);
     bool cargo_cod(int empresa, int cod);
+    // The tax indicator (indfact) of each of the concepts found, by code; one look-up.
+    QHash<int, int> indicadores(const QList<int> &codigos);
     void inicializo();
     // Inserts the concept when its code is 0 (the database assigns it), then updates every
     // column and, for a company, its role bit set.

@@ -1,7 +1,7 @@
 #include "trubro_facturacion.h"
 
+#include "filas_rubros.h"
 #include "item_list.h"
-#include "tgastos.h"
 
 namespace {
 
@@ -9,11 +9,10 @@ QString numero(int n) { return QString::number(n); }
 
 QString bit(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString valores_calculo(const Tlinea_calculo &l)
+QStringList valores_calculo(const Tlinea_calculo &l)
 {
-    return numero(l.condicion) + ", " + TImpQuery::FloatToStr(l.desde) + ", "
-           + TImpQuery::FloatToStr(l.hasta) + ", " + numero(l.tipo_calculo) + ", "
-           + TImpQuery::FloatToStr(l.valor) + ", " + numero(l.sobre) + ")";
+    return {numero(l.condicion), TImpQuery::FloatToStr(l.desde), TImpQuery::FloatToStr(l.hasta),
+            numero(l.tipo_calculo), TImpQuery::FloatToStr(l.valor), numero(l.sobre)};
 }
 
 }  // namespace
@@ -33,13 +32,6 @@ void Trubro_facturacion::inicializo()
     calculo.clear();
 }
 
-void Trubro_facturacion::ejecuto(TImpQuery &q, const QStringList &sql)
-{
-    q.Close();
-    q.SQL = sql;
-    q.ExecSQL();
-}
-
 void Trubro_facturacion::abro(TImpQuery &q, const QStringList &sql)
 {
     q.Close();
@@ -47,104 +39,61 @@ void Trubro_facturacion::abro(TImpQuery &q, const QStringList &sql)
     q.setActive(true);
 }
 
-void Trubro_facturacion::salvo(int CodCoti, int Orden)
+void Trubro_facturacion::agrego_filas(int CodCoti, int Orden, FilasRubros &filas) const
 {
-    ejecuto(cons, {"INSERT INTO COTI0003 (CodCoti, Orden) VALUES (" + numero(CodCoti) + ","
-                       + numero(Orden) + ")"});
-    ejecuto(cons, {"update COTI0003 set",
-                   "nombre_cliente=" + cons.StrQuoted(nombre_cliente) + ",",
-                   "modo_liquidacion=" + numero(modo_liquidacion) + ",",
-                   "moneda=" + numero(moneda) + ",",
-                   "minimo=" + TImpQuery::FloatToStr(minimo) + ",",
-                   "maximo=" + TImpQuery::FloatToStr(maximo) + ",",
-                   "observa=" + cons.StrQuoted(observaciones) + ",",
-                   "abrir_conceptos=" + bit(abrir_conceptos) + ",",
-                   "indfact=" + numero(IndFact),
-                   "where codcoti=" + numero(CodCoti), "and orden=" + numero(Orden)});
-    for (int i = 0; i < conceptos.count(); ++i)
-        salvo_concepto(CodCoti, Orden, i + 1, conceptos.getitem(i));
-    for (int j = 0; j < calculo.count(); ++j)
-        ejecuto(cons, {"Insert Into COTI0008 (CodCoti, Orden_Rubro,",
-                       "Orden, var_condicion, desde, hasta, tipo_calculo, valor, sobre_valor)",
-                       "values(" + numero(CodCoti) + ", " + numero(Orden) + ", " + numero(j + 1)
-                           + ", " + valores_calculo(calculo.getitem(j))});
-}
-
-void Trubro_facturacion::salvo_concepto(int CodCoti, int Orden, int posicion,
-                                        const Tlinea_rubro &linea)
-{
-    ejecuto(cons, {"Insert Into COTI0004(CodCoti, Orden_Rubro,",
-                   "Orden, concepto, maximo, moneda, siempre_cobra, separa_concepto, anticipa, "
-                   "liq_impuestos, sobre_liquida)",
-                   "values(" + numero(CodCoti) + ", " + numero(Orden) + ", " + numero(posicion)
-                       + ", " + numero(linea.concepto) + ", "
-                       + TImpQuery::FloatToStr(linea.maximo) + ", " + numero(linea.moneda) + ", "
-                       + bit(linea.siempre) + ", " + bit(linea.separa_concepto) + ", "
-                       + bit(linea.anticipa) + ", " + bit(linea.liq_impuestos) + ", "
-                       + numero(linea.sobre_que_liq_impuestos) + ")"});
-    for (int j = 0; j < linea.lineas.count(); ++j)
-        ejecuto(cons1, {"Insert Into COTI0007 (CodCoti, OrdenRubro,",
-                        "OrdenConc, Orden, condicion, desde, hasta, tipo_calculo, valor, sobre)",
-                        "values(" + numero(CodCoti) + ", " + numero(Orden) + ", "
-                            + numero(posicion) + ", " + numero(j + 1) + ", "
-                            + valores_calculo(linea.lineas.getitem(j))});
-}
-
-void Trubro_facturacion::cargo_lineas(int CodCoti, int Orden, Tgastos &gastos)
-{
-    cargo_conceptos(CodCoti, Orden, gastos);
-    abro(cons, {"Select * from COTI0008", "Where CodCoti=" + numero(CodCoti),
-                "And Orden_rubro=" + numero(Orden), "Order By Orden"});
-    leo_calculos(cons, calculo, QStringLiteral("var_condicion"), QStringLiteral("sobre_valor"));
-    cons.Close();
-}
-
-void Trubro_facturacion::cargo_conceptos(int CodCoti, int Orden, Tgastos &gastos)
-{
-    abro(cons, {"Select * from COTI0004", "Where CodCoti=" + numero(CodCoti),
-                "And Orden_rubro=" + numero(Orden), "Order By Orden"});
-    while (!cons.Eof()) {
-        Tlinea_rubro &linea = conceptos.add();
-        linea.concepto = cons.FieldByName("concepto").AsInteger();
-        linea.moneda = cons.FieldByName("moneda").AsInteger();
-        linea.maximo = cons.FieldByName("maximo").AsFloat();
-        linea.siempre = cons.FieldByName("siempre_cobra").AsInteger() > 0;
-        linea.separa_concepto = cons.FieldByName("separa_concepto").AsInteger() > 0;
-        linea.anticipa = cons.FieldByName("anticipa").AsInteger() > 0;
-        linea.liq_impuestos = cons.FieldByName("liq_impuestos").AsInteger() > 0;
-        linea.sobre_que_liq_impuestos = cons.FieldByName("sobre_liquida").AsInteger();
-        tomo_indicador(linea.concepto, gastos);
-        abro(cons1, {"Select * from COTI0007", "Where CodCoti=" + numero(CodCoti),
-                     "And OrdenRubro=" + numero(Orden),
-                     "And OrdenConc=" + numero(conceptos.count()), "Order By Orden"});
-        leo_calculos(cons1, linea.lineas, QStringLiteral("condicion"), QStringLiteral("sobre"));
-        cons1.Close();
-        cons.Next();
+    filas.rubros.agrego({numero(CodCoti), numero(Orden), cons.StrQuoted(nombre_cliente),
+                         numero(modo_liquidacion), numero(moneda), TImpQuery::FloatToStr(minimo),
+                         TImpQuery::FloatToStr(maximo), cons.StrQuoted(observaciones),
+                         bit(abrir_conceptos), numero(IndFact)});
+    for (int i = 0; i < conceptos.count(); ++i) {
+        const Tlinea_rubro &linea = conceptos.getitem(i);
+        filas.conceptos.agrego({numero(CodCoti), numero(Orden), numero(i + 1), numero(linea.concepto),
+                                TImpQuery::FloatToStr(linea.maximo), numero(linea.moneda),
+                                bit(linea.siempre), bit(linea.separa_concepto), bit(linea.anticipa),
+                                bit(linea.liq_impuestos), numero(linea.sobre_que_liq_impuestos)});
+        for (int j = 0; j < linea.lineas.count(); ++j)
+            filas.calculos_conceptos.agrego(QStringList{numero(CodCoti), numero(Orden), numero(i + 1),
+                                                        numero(j + 1)}
+                                            + valores_calculo(linea.lineas.getitem(j)));
     }
-    cons.Close();
+    for (int j = 0; j < calculo.count(); ++j)
+        filas.calculos_rubros.agrego(QStringList{numero(CodCoti), numero(Orden), numero(j + 1)}
+                                     + valores_calculo(calculo.getitem(j)));
 }
 
-void Trubro_facturacion::tomo_indicador(int concepto, Tgastos &gastos)
+void Trubro_facturacion::leo_concepto(const TImpQuery &q)
+{
+    Tlinea_rubro &linea = conceptos.add();
+    linea.concepto = q.FieldByName("concepto").AsInteger();
+    linea.moneda = q.FieldByName("moneda").AsInteger();
+    linea.maximo = q.FieldByName("maximo").AsFloat();
+    linea.siempre = q.FieldByName("siempre_cobra").AsInteger() > 0;
+    linea.separa_concepto = q.FieldByName("separa_concepto").AsInteger() > 0;
+    linea.anticipa = q.FieldByName("anticipa").AsInteger() > 0;
+    linea.liq_impuestos = q.FieldByName("liq_impuestos").AsInteger() > 0;
+    linea.sobre_que_liq_impuestos = q.FieldByName("sobre_liquida").AsInteger();
+}
+
+void Trubro_facturacion::tomo_indicador(const QHash<int, int> &indicadores)
 {
     // A set indicator is never changed, so its concepts need no look-up.
-    if (IndFact != 0 || !gastos.cargo_cod(0, concepto))
-        return;
-    IndFact = gastos.indfac == 1 ? 10 : gastos.indfac;
+    for (int i = 0; i < conceptos.count() && IndFact == 0; ++i) {
+        const auto encontrado = indicadores.constFind(conceptos.getitem(i).concepto);
+        if (encontrado != indicadores.cend())
+            IndFact = *encontrado == 1 ? 10 : *encontrado;
+    }
 }
 
-void Trubro_facturacion::leo_calculos(TImpQuery &q, Tlineas_calculos &lineas,
-                                      const QString &col_condicion, const QString &col_sobre)
+void Trubro_facturacion::leo_calculo(const TImpQuery &q, Tlineas_calculos &lineas,
+                                     const QString &col_condicion, const QString &col_sobre)
 {
-    while (!q.Eof()) {
-        Tlinea_calculo &l = lineas.add();
-        l.condicion = q.FieldByName(col_condicion).AsInteger();
-        l.desde = q.FieldByName("desde").AsFloat();
-        l.hasta = q.FieldByName("hasta").AsFloat();
-        l.tipo_calculo = q.FieldByName("tipo_calculo").AsInteger();
-        l.valor = q.FieldByName("valor").AsFloat();
-        l.sobre = q.FieldByName(col_sobre).AsInteger();
-        q.Next();
-    }
+    Tlinea_calculo &l = lineas.add();
+    l.condicion = q.FieldByName(col_condicion).AsInteger();
+    l.desde = q.FieldByName("desde").AsFloat();
+    l.hasta = q.FieldByName("hasta").AsFloat();
+    l.tipo_calculo = q.FieldByName("tipo_calculo").AsInteger();
+    l.valor = q.FieldByName("valor").AsFloat();
+    l.sobre = q.FieldByName(col_sobre).AsInteger();
 }
 
 void Trubro_facturacion::copio(const Trubro_facturacion &src)

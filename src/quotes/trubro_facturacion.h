@@ -4,11 +4,12 @@
 #include "tlinea_rubro.h"
 #include "tlineas_calculos.h"
 
+#include <QHash>
 #include <QString>
 
 class DBConn;
+class FilasRubros;
 class ItemList;
-class Tgastos;
 
 // One billing item of a quotation: how its amount is arrived at, the expense concepts imputed
 // to it and its own calculation lines. Stored in COTI0003 (item), COTI0004 (concepts), COTI0007
@@ -32,13 +33,18 @@ public:
     Tlineas_calculos calculo;
 
     void inicializo();
-    // Writes the item and everything under it as position Orden of quotation CodCoti; the
-    // quotation's rows were deleted before.
-    void salvo(int CodCoti, int Orden);
-    // Reads the concept lines and calculation lines stored under position Orden of quotation
-    // CodCoti. A concept found in gastos gives its tax indicator to an item without one (1
-    // becomes 10).
-    void cargo_lineas(int CodCoti, int Orden, Tgastos &gastos);
+    // Adds the rows of the item and of everything under it, as position Orden of quotation
+    // CodCoti, to those to be inserted.
+    void agrego_filas(int CodCoti, int Orden, FilasRubros &filas) const;
+    // Appends the concept of the query's current row (a row of COTI0004).
+    void leo_concepto(const TImpQuery &q);
+    // An item without a tax indicator takes that of its first concept found among indicadores
+    // (concept code to indicator; 1 becomes 10).
+    void tomo_indicador(const QHash<int, int> &indicadores);
+    // Appends the calculation line of the query's current row to lineas; condition and base
+    // from those columns.
+    static void leo_calculo(const TImpQuery &q, Tlineas_calculos &lineas,
+                            const QString &col_condicion, const QString &col_sobre);
     // Makes this item a deep copy of src; the queries stay on their own connection.
     void copio(const Trubro_facturacion &src);
     bool existe_concepto(int conc) const;
@@ -46,14 +52,7 @@ public:
     void cargo_combo(ItemList &combo);
 
 private:
-    void salvo_concepto(int CodCoti, int Orden, int posicion, const Tlinea_rubro &linea);
-    void cargo_conceptos(int CodCoti, int Orden, Tgastos &gastos);
-    void tomo_indicador(int concepto, Tgastos &gastos);
-    // Appends the rows of the open query q to lineas; condition and base from those columns.
-    static void leo_calculos(TImpQuery &q, Tlineas_calculos &lineas, const QString &col_condicion,
-                             const QString &col_sobre);
     void cargo_nombres(ItemList &lista, const QString &orden);
-    void ejecuto(TImpQuery &q, const QStringList &sql);
     void abro(TImpQuery &q, const QStringList &sql);
 
     TImpQuery cons;

@@ -4,6 +4,8 @@
 #include "timpquery.h"
 #include "trubro.h"
 
+#include <functional>
+
 class DBConn;
 class Tgastos;
 
@@ -37,6 +39,12 @@ public:
 
 private:
     void leo_rubro(Trubro_facturacion &rubro);
+    // Runs leo_fila on each stored row of the quotation in the table, in that order.
+    void leo_tabla(const QString &tabla, int CodCoti, const QString &orden,
+                   const std::function<void()> &leo_fila);
+    // The item at the position the current row's column names; nil when there is none.
+    Trubro_facturacion *en_posicion(const QString &columna);
+    void tomo_indicadores(Tgastos &gastos);
 
     DBConn *db_;
     TImpQuery cons;
