@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbconn.h"
+#include "latency_proxy.h"
 #include "qt_printers.h"
 #include "timpquery.h"
 
@@ -9,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
-enum class Engine { SQLite, PostgreSQL };
+// PostgreSQLThroughProxy is the PostgreSQL test server reached through a latency proxy shared
+// by the process, at kProxyDelay each way, as over the office network.
+enum class Engine { SQLite, PostgreSQL, PostgreSQLThroughProxy };
+
+inline constexpr std::chrono::milliseconds kProxyDelay{1};
 
 // A fresh, connected database of one engine per test.
 class EngineTest : public ::testing::TestWithParam<Engine>
@@ -22,7 +28,10 @@ protected:
     // Statements that prepare the tables of a test suite, run after connecting.
     virtual QStringList setupStatements() const { return {}; }
 
-    bool isPostgres() const { return GetParam() == Engine::PostgreSQL; }
+    bool isPostgres() const { return GetParam() != Engine::SQLite; }
+    // The proxy the connection goes through, null unless the engine is PostgreSQLThroughProxy;
+    // its counts are of every connection through it (resetCounts() before the measured part).
+    LatencyProxy *proxy() const;
     // Runs each statement through a query of its own; raises on failure.
     void run(const QStringList &statements);
     int countRows(const QString &fromAndWhere);
@@ -42,3 +51,15 @@ std::string engineName(const ::testing::TestParamInfo<Engine> &info);
 #define QM_INSTANTIATE_FOR_ENGINES(suite)                                                         \
     INSTANTIATE_TEST_SUITE_P(Engines, suite,                                                      \
                              ::testing::Values(Engine::SQLite, Engine::PostgreSQL), engineName)
+
+#define QM_INSTANTIATE_FOR_ENGINES_AND_PROXY(suite)                                               \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite,                                                      \
+                             ::testing::Values(Engine::SQLite, Engine::PostgreSQL,                \
+                                               Engine::PostgreSQLThroughProxy),                   \
+                             engineName)
+
+#define QM_INSTANTIATE_FOR_POSTGRES_AND_PROXY(suite)                                              \
+    INSTANTIATE_TEST_SUITE_P(Engines, suite,                                                      \
+                             ::testing::Values(Engine::PostgreSQL,                                \
+                                               Engine::PostgreSQLThroughProxy),                   \
+                             engineName)

@@ -1,5 +1,6 @@
 // Quotation saving when the connection is lost part-way, when two workstations save new
-// quotations at the same time, and with texts that look like SQL.
+// quotations at the same time, and with texts that look like SQL; on PostgreSQL both directly
+// and through the latency proxy.
 #include "edatabaseerror.h"
 #include "odbc_test_environment.h"
 #include "quotes_fixture.h"
@@ -232,6 +233,5 @@ TEST_P(QuotesTest, TextsThatLookLikeSqlAreStoredAndReadBackVerbatim)
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, QuotesOnPostgresTest, ::testing::Values(Engine::PostgreSQL),
-                         engineName);
-QM_INSTANTIATE_FOR_ENGINES(QuotesTest);
+QM_INSTANTIATE_FOR_POSTGRES_AND_PROXY(QuotesOnPostgresTest);
+QM_INSTANTIATE_FOR_ENGINES_AND_PROXY(QuotesTest);

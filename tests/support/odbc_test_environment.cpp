@@ -158,7 +158,13 @@ QString OdbcTestEnvironment::addSqliteDataSource(const QString &name, const QStr
 
 bool OdbcTestEnvironment::addPostgresDataSource(const QString &name)
 {
-    const int port = postgresPort(&postgresUnavailable);
+    const int port = postgresServerPort();
+    return port != 0 && addPostgresDataSourceThrough(name, port);
+}
+
+bool OdbcTestEnvironment::addPostgresDataSourceThrough(const QString &name, int connectionPort)
+{
+    const int port = postgresServerPort();
     if (port == 0)
         return false;
     const QString database = uniqueDatabaseName();
@@ -166,9 +172,14 @@ bool OdbcTestEnvironment::addPostgresDataSource(const QString &name)
         return false;
     writeDataSource(name, QStringLiteral("Driver=%1\nServername=127.0.0.1\nPort=%2\nDatabase=%3\n")
                               .arg(postgresDriverName)
-                              .arg(port)
+                              .arg(connectionPort)
                               .arg(database));
     return true;
+}
+
+int OdbcTestEnvironment::postgresServerPort() const
+{
+    return postgresPort(&postgresUnavailable);
 }
 
 QString OdbcTestEnvironment::postgresUnavailableReason() const

@@ -25,6 +25,11 @@ public:
     // "PostgreSQL Unicode", role sysdba). False when no server is running; see
     // postgresUnavailableReason().
     bool addPostgresDataSource(const QString &name);
+    // The same, with the data source connecting to the given port of 127.0.0.1 (a proxy in
+    // front of the server) instead of the server's own.
+    bool addPostgresDataSourceThrough(const QString &name, int connectionPort);
+    // The test server's port; 0 when no server is running.
+    int postgresServerPort() const;
     QString postgresUnavailableReason() const;
 
     // The environment for a child process that must see the same data sources and settings.
