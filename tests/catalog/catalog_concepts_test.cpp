@@ -1,5 +1,6 @@
 #include "dua_database_fixture.h"
 #include "item_list.h"
+#include "schema_upgrade.h"
 #include "tgastos.h"
 #include "tpagebuffer.h"
 
@@ -81,6 +82,18 @@ TEST_P(ConceptStartTest, SecondStartChangesNothing)
     Tgastos second(&db, &db, &db);
 
     EXPECT_EQ(rows("D0000012", "codigo"), concepts);
+}
+
+// The columns of a table are read once; an upgrade that changes the layout is seen at once.
+TEST_P(ConceptStartTest, UpgradesSeeTheColumnsOfATableIgnoringCase)
+{
+    const SchemaUpgrade upgrade(&db);
+    const QString condition = QStringLiteral("codigo=0");
+    EXPECT_FALSE(upgrade.columnMissing(QStringLiteral("d0000012"), QStringLiteral("NOMBRE"), condition));
+    EXPECT_TRUE(upgrade.columnMissing(QStringLiteral("D0000012"), QStringLiteral("nueva"), condition));
+    EXPECT_TRUE(upgrade.columnMissing(QStringLiteral("NO_EXISTE"), QStringLiteral("codigo"), condition));
+    upgrade.runIgnoringErrors({QStringLiteral("alter table D0000012 add nueva integer")});
+    EXPECT_FALSE(upgrade.columnMissing(QStringLiteral("D0000012"), QStringLiteral("nueva"), condition));
 }
 
 QM_INSTANTIATE_FOR_ENGINES(ConceptStartTest);
