@@ -76,11 +76,18 @@ void ItemListView::fill(QTreeWidget *tree, const ItemList &list, bool checkable,
                         const QList<QIcon> &icons)
 {
     tree->clear();
-    for (int index = 0; index < list.count(); ++index) {
-        QTreeWidgetItem *row = rowOf(list.at(index), index, checkable, icons);
-        tree->addTopLevelItem(row);
-        row->setSelected(list.at(index).selected);
-    }
+    append(tree, list, 0, checkable, icons);
+}
+
+void ItemListView::append(QTreeWidget *tree, const ItemList &list, int from, bool checkable,
+                          const QList<QIcon> &icons)
+{
+    QList<QTreeWidgetItem *> rows;
+    for (int index = from; index < list.count(); ++index)
+        rows << rowOf(list.at(index), index, checkable, icons);
+    tree->addTopLevelItems(rows);
+    for (int index = from; index < list.count(); ++index)
+        rows.at(index - from)->setSelected(list.at(index).selected);
 }
 
 void ItemListView::readChoices(const QTreeWidget *tree, ItemList &list)

@@ -27,6 +27,10 @@ public:
     // A tree with sorting enabled sorts the rows itself.
     static void fill(QTreeWidget *tree, const ItemList &list, bool checkable = false,
                      const QList<QIcon> &icons = {});
+    // The rows of the items from position `from` on, added below the tree's rows as fill adds
+    // them (a list read a page at a time).
+    static void append(QTreeWidget *tree, const ItemList &list, int from,
+                       bool checkable = false, const QList<QIcon> &icons = {});
     // The rows' ticks (when they have tick boxes) and selection into the items.
     static void readChoices(const QTreeWidget *tree, ItemList &list);
 };

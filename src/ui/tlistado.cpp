@@ -1,20 +1,19 @@
 #include "tlistado.h"
 
 #include "catalogos_globales.h"
-#include "columnas_lista.h"
+#include "consulta_cotis.h"
 #include "controles_formulario.h"
 #include "cotizaciones_globales.h"
 #include "genero_reporte.h"
 #include "globales.h"
 #include "iconos_estado.h"
 #include "item_list_view.h"
+#include "lista_paginada.h"
 #include "mensajes.h"
-#include "nombres_operacion.h"
 #include "tcoti_cliente.h"
 #include "tcotizacion.h"
 #include "timpquery.h"
 #include "timportador.h"
-#include "ttipo_transporte.h"
 #include "vigencia.h"
 
 #include <QCheckBox>
@@ -76,16 +75,6 @@ QString dia_o_guiones(TDateTime dia)
     return dia.isZero() ? QStringLiteral("--") : dia.format(kFormatoFecha);
 }
 
-void alineo_como_cabecera(QTreeWidget *lista)
-{
-    for (int fila = 0; fila < lista->topLevelItemCount(); ++fila) {
-        for (int columna = 0; columna < lista->columnCount(); ++columna) {
-            lista->topLevelItem(fila)->setTextAlignment(
-                columna, Qt::Alignment(lista->headerItem()->textAlignment(columna)));
-        }
-    }
-}
-
 // A date edit of ten characters: day and month of up to two digits, four of year.
 QLineEdit *creo_fecha(QWidget *padre, const char *nombre)
 {
@@ -105,6 +94,10 @@ Tlistado::Tlistado(QWidget *parent) : QDialog(parent)
     principal->addWidget(creo_filtros());
     lista = creo_lista_reporte(this, "lista", columnas());
     lista->setIconSize(QSize(16, 16));
+    paginada_ = new ListaPaginada(
+        lista, columnas(),
+        [this](const TImpQuery &q, ItemList &filas) { agrego_cotizacion(q, filas); },
+        iconos_estado());
     pop = creo_menu_lista(lista, "pop", {{"Ver1", QStringLiteral("Ver"), [this] { Ver1Click(); }}});
     principal->addWidget(lista, 1);
     btnReporte = new QPushButton(QStringLiteral("Reporte"), this);
@@ -182,29 +175,20 @@ void Tlistado::genericasClick()
 
 void Tlistado::btnBuscarClick()
 {
-    filas_.clear();
-    lista->clear();
-    TImpQuery q(DbCoti);
-    const std::optional<QStringList> sql = sentencia(q);
-    if (!sql)
-        return;
-    q.setSQL(*sql);
-    NombresOperacion nombres;
-    for (q.setActive(true); !q.Eof(); q.Next())
-        agrego_cotizacion(q, nombres);
-    q.Close();
-    ItemListView::fill(lista, filas_, false, iconos_estado());
-    alineo_como_cabecera(lista);
-    ajusto_columnas(lista, columnas());
+    paginada_->vacio();
+    const TImpQuery q(DbCoti);
+    const std::optional<QStringList> donde = condiciones(q);
+    if (donde)
+        paginada_->muestro(std::make_unique<ConsultaCotis>(DbCoti, *donde));
 }
 
-std::optional<QStringList> Tlistado::sentencia(const TImpQuery &q) const
+std::optional<QStringList> Tlistado::condiciones(const TImpQuery &q) const
 {
     const std::optional<QStringList> fechas = condicion_fechas(q);
     if (!fechas)
         return std::nullopt;
-    return QStringList{QStringLiteral("Select * from COTI0001"), condicion_clientes(q)} + *fechas
-           + condicion_vigencia(q) + condicion_estado();
+    return QStringList{condicion_clientes(q)} + *fechas + condicion_vigencia(q)
+           + condicion_estado();
 }
 
 QString Tlistado::condicion_clientes(const TImpQuery &q) const
@@ -254,15 +238,16 @@ QStringList Tlistado::condicion_estado() const
     return {QStringLiteral("And estado=") + QString::number(estado->currentIndex() - 1)};
 }
 
-void Tlistado::agrego_cotizacion(const TImpQuery &q, NombresOperacion &nombres)
+void Tlistado::agrego_cotizacion(const TImpQuery &q, ItemList &filas)
 {
     auto campo = [&q](const char *nombre) { return q.FieldByName(QString::fromLatin1(nombre)); };
-    ListItem &fila = filas_.add(genericas->isChecked() ? QString() : campo("cliente").AsString(),
-                                campo("codigo").AsInteger());
+    ListItem &fila = filas.add(genericas->isChecked() ? QString() : campo("cliente").AsString(),
+                               campo("codigo").AsInteger());
     const Vigencia vigencia = Vigencia::de_fila(q);
+    NombresCatalogos &nombres = paginada_->nombres();
     fila.subItems = QStringList{campo("nombre").AsString(), vigencia.estado(TDateTime::today())}
                     + nombres.de_fila(q)
-                    + QStringList{TipoTransporte->doy_nombre(campo("transporte").AsInteger()),
+                    + QStringList{nombres.transporte(campo("transporte").AsInteger()),
                                   dia_o_guiones(vigencia.desde()), dia_o_guiones(vigencia.hasta())};
     fila.imageIndex = campo("estado").AsInteger();
 }
@@ -295,7 +280,7 @@ void Tlistado::btnReporteClick()
     const QString subtitulo = fdesde->text() + QStringLiteral("-") + fhasta->text()
                               + QStringLiteral(", Estado:") + estado->currentText();
     ReportSection seccion;
-    seccion.list = filas_;
+    seccion.list = paginada_->todas();
     seccion.columns = columnas_reporte();
     seccion.kind = ReportSection::FullTable;
     genero_reporte(titulo(), subtitulo, {seccion}, true);

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "item_list.h"
-
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class ItemList;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class ListaPaginada;
 class QPushButton;
-class NombresOperacion;
 class QTreeWidget;
 class TImpQuery;
 
 // "Listado": the quotations of a client, or the general ones, made between two dates, by state
 // and validity; opens the one chosen and prints the list as an HTML report. Each row carries
-// the quotation's code.
+// the quotation's code; the list is read a page at a time and ordered in the database, the
+// report has every row.
 class Tlistado : public QDialog
 {
     Q_OBJECT
@@ -50,13 +50,14 @@ public:
 
 private:
     QWidget *creo_filtros();
-    std::optional<QStringList> sentencia(const TImpQuery &q) const;
+    // The where clause of the search; none when a date cannot be read.
+    std::optional<QStringList> condiciones(const TImpQuery &q) const;
     QString condicion_clientes(const TImpQuery &q) const;
     std::optional<QStringList> condicion_fechas(const TImpQuery &q) const;
     QStringList condicion_vigencia(const TImpQuery &q) const;
     QStringList condicion_estado() const;
-    void agrego_cotizacion(const TImpQuery &q, NombresOperacion &nombres);
+    void agrego_cotizacion(const TImpQuery &q, ItemList &filas);
     QString titulo() const;
 
-    ItemList filas_;
+    ListaPaginada *paginada_;
 };

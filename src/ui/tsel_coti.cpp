@@ -1,11 +1,13 @@
 #include "tsel_coti.h"
 
 #include "catalogos_globales.h"
-#include "cotizaciones_globales.h"
+#include "globales.h"
 #include "item_list.h"
 #include "item_list_view.h"
-#include "tcotizacion.h"
+#include "lista_paginada.h"
+#include "timpquery.h"
 #include "ttipo_oper.h"
+#include "vigencia.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,10 +57,19 @@ void TSelCoti::FormActivate()
 
 void TSelCoti::btnBuscarClick()
 {
-    muestro_busqueda([this](ItemList &cotizaciones, const Filtro &filtro) {
-        Cotizacion->cargo_lista(cotizaciones, filtro.tipo, filtro.oper, filtro.suboper, filtro.rec,
-                                estado_selec);
-    });
+    const TImpQuery q(DbCoti);
+    muestro_busqueda({QStringLiteral("And (Cliente=") + q.StrQuoted(QString())
+                      + QStringLiteral(" or Cliente is NULL)")},
+                     {});
+}
+
+void TSelCoti::agrego_fila(const TImpQuery &q, ItemList &filas)
+{
+    ListItem &fila = filas.add(q.FieldByName(QStringLiteral("nombre")).AsString(),
+                               q.FieldByName(QStringLiteral("codigo")).AsInteger());
+    fila.subItems = QStringList{Vigencia::de_fila(q).estado(TDateTime::today())}
+                    + paginada->nombres().de_fila(q);
+    fila.imageIndex = q.FieldByName(QStringLiteral("estado")).AsInteger();
 }
 
 bool TSelCoti::event(QEvent *event)

@@ -17,4 +17,5 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void agrego_fila(const TImpQuery &q, ItemList &filas) override;
 };

@@ -1,10 +1,12 @@
 #include "tsel_coti_base.h"
 
 #include "catalogos_globales.h"
-#include "columnas_lista.h"
+#include "consulta_cotis.h"
+#include "globales.h"
 #include "iconos_estado.h"
 #include "item_list.h"
 #include "item_list_view.h"
+#include "lista_paginada.h"
 #include "taduanas.h"
 #include "tdatetime.h"
 #include "ttipo_oper.h"
@@ -17,9 +19,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 TSelCotiBase::TSelCotiBase(QWidget *parent, const char *nombre_buscar,
                            const QList<Columna> &columnas, const QString &todas, bool elijo_todas)
-    : QDialog(parent), columnas_(columnas), todas_(todas), elijo_todas_(elijo_todas)
+    : QDialog(parent), todas_(todas), elijo_todas_(elijo_todas)
 {
     auto *principal = new QVBoxLayout(this);
     filtros = new QGridLayout;
@@ -45,6 +49,9 @@ TSelCotiBase::TSelCotiBase(QWidget *parent, const char *nombre_buscar,
     lista = creo_lista_reporte(this, "lista", columnas);
     lista->setIconSize(QSize(16, 16));
     lista->viewport()->installEventFilter(this);
+    paginada = new ListaPaginada(
+        lista, columnas, [this](const TImpQuery &q, ItemList &filas) { agrego_fila(q, filas); },
+        iconos_estado());
     principal->addWidget(lista, 1);
     principal->addLayout(creo_botones(this, BitBtn1, BitBtn2));
 
@@ -95,27 +102,33 @@ void TSelCotiBase::operativaChange()
     lleno_filtro(suboperativa, sub_operaciones);
 }
 
-TSelCotiBase::Filtro TSelCotiBase::filtro_elegido() const
+QStringList TSelCotiBase::condiciones_filtros() const
 {
-    Filtro filtro;
-    filtro.tipo = tipo_elegido();
-    const QString oper = operativa->currentText();
-    filtro.oper = oper.isEmpty() ? 0 : TipoOper->doy_codigo_operacion(filtro.tipo, oper);
-    const QString suboper = suboperativa->currentText();
-    filtro.suboper =
-        suboper.isEmpty() ? 0 : TipoOper->doy_codigo_sub_operacion(filtro.tipo, filtro.oper, suboper);
-    filtro.rec = receptoria->currentIndex() < 0 ? 0 : receptoria->currentData().toInt();
-    return filtro;
+    const int tipo = tipo_elegido();
+    const QString oper_texto = operativa->currentText();
+    const int oper = oper_texto.isEmpty() ? 0 : TipoOper->doy_codigo_operacion(tipo, oper_texto);
+    const QString suboper_texto = suboperativa->currentText();
+    const int suboper =
+        suboper_texto.isEmpty() ? 0 : TipoOper->doy_codigo_sub_operacion(tipo, oper, suboper_texto);
+    const int rec = receptoria->currentIndex() < 0 ? 0 : receptoria->currentData().toInt();
+    const QList<std::tuple<const char *, int, bool>> filtros{{"tipo_oper", tipo, tipo != -1},
+                                                             {"operativa", oper, oper != 0},
+                                                             {"sub_operativa", suboper, suboper != 0},
+                                                             {"receptoria", rec, rec != 0}};
+    QStringList condiciones{QStringLiteral("Where 1=1")};
+    for (const auto &[columna, codigo, filtra] : filtros) {
+        if (filtra)
+            condiciones << QStringLiteral("and %1 =%2").arg(QLatin1String(columna)).arg(codigo);
+    }
+    return condiciones;
 }
 
-void TSelCotiBase::muestro_busqueda(const std::function<void(ItemList &, const Filtro &)> &cargo)
+void TSelCotiBase::muestro_busqueda(const QStringList &condiciones_propias,
+                                    const QStringList &orden)
 {
-    const Filtro filtro = filtro_elegido();
     estado_selec = -1;
-    ItemList cotizaciones;
-    cargo(cotizaciones, filtro);
-    ItemListView::fill(lista, cotizaciones, false, iconos_estado());
-    ajusto_columnas(lista, columnas_);
+    paginada->muestro(
+        std::make_unique<ConsultaCotis>(DbCoti, condiciones_filtros() + condiciones_propias), orden);
 }
 
 void TSelCotiBase::elijo_unica_fila()

@@ -6,19 +6,21 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class ItemList;
+class ListaPaginada;
 class QComboBox;
 class QGridLayout;
 class QPushButton;
 class QTreeWidget;
+class TImpQuery;
 
 // What the two quotation selection dialogs share: the filters by operation type, operation,
 // sub-operation and customs office, the list of found quotations (each row carries the
-// quotation's code) and the choice of a row. The entry that stands for "any" in the operation,
-// sub-operation and customs office lists is given by each dialog.
+// quotation's code, the list read a page at a time and ordered in the database) and the choice
+// of a row. The entry that stands for "any" in the operation, sub-operation and customs office
+// lists is given by each dialog.
 class TSelCotiBase : public QDialog
 {
     Q_OBJECT
@@ -46,15 +48,6 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
-    // The codes the filters stand for: type -1 and the others 0 mean any.
-    struct Filtro
-    {
-        int tipo = -1;
-        int oper = 0;
-        int suboper = 0;
-        int rec = 0;
-    };
-
     // todas: the "any" entry of the operation, sub-operation and customs office lists;
     // elijo_todas: whether it is selected once a list is filled.
     TSelCotiBase(QWidget *parent, const char *nombre_buscar, const QList<Columna> &columnas,
@@ -66,20 +59,24 @@ protected:
                                   int dato, bool elegida);
     // The customs offices valid today with the "any" entry.
     void cargo_receptorias();
-    // Shows what cargo finds with the chosen filters, in every state, each row with the icon of
-    // its quotation's state.
-    void muestro_busqueda(const std::function<void(ItemList &, const Filtro &)> &cargo);
+    // Lists the quotations of the chosen filters that also meet the dialog's own conditions
+    // (lines beginning with "And"), in every state, in the order given unless the user chose
+    // a column; each row with the icon of its quotation's state.
+    void muestro_busqueda(const QStringList &condiciones_propias, const QStringList &orden);
+    // Adds the list row of the query's current row.
+    virtual void agrego_fila(const TImpQuery &q, ItemList &filas) = 0;
     void elijo_unica_fila();
 
+    ListaPaginada *paginada;
     // The filter rows start at row 1; row 0 is free for a dialog's own filter.
     QGridLayout *filtros;
 
 private:
-    Filtro filtro_elegido() const;
+    // The conditions of the chosen filters; " - Todas - " and the empty entries filter nothing.
+    QStringList condiciones_filtros() const;
     void lleno_filtro(QComboBox *combo, ItemList &lista);
     int tipo_elegido() const;
 
-    QList<Columna> columnas_;
     QString todas_;
     bool elijo_todas_;
 };

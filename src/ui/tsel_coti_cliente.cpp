@@ -2,9 +2,13 @@
 
 #include "catalogos_globales.h"
 #include "cotizaciones_globales.h"
+#include "globales.h"
 #include "item_list.h"
+#include "lista_paginada.h"
 #include "tcoti_cliente.h"
+#include "timpquery.h"
 #include "ttipo_oper.h"
+#include "vigencia.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,10 +59,26 @@ void TSelCotiCliente::cargo_form()
 
 void TSelCotiCliente::SpeedButton1Click()
 {
-    muestro_busqueda([this](ItemList &cotizaciones, const Filtro &filtro) {
-        CotiCliente->cargo_lista(cotizaciones, filtro.tipo, filtro.oper, filtro.suboper, filtro.rec,
-                                 estado_selec, cliente->currentText());
-    });
+    const TImpQuery q(DbCoti);
+    const QString elegido = cliente->currentText();
+    muestro_busqueda({elegido.isEmpty() ? QStringLiteral("And Cliente<>") + q.StrQuoted(QString())
+                                              + QStringLiteral(" and Cliente is NOT NULL")
+                                        : QStringLiteral("And Cliente=") + q.StrQuoted(elegido)},
+                     {QStringLiteral("cliente"), QStringLiteral("nombre")});
+}
+
+void TSelCotiCliente::agrego_fila(const TImpQuery &q, ItemList &filas)
+{
+    auto texto = [&q](const char *campo) { return q.FieldByName(QLatin1String(campo)).AsString(); };
+    ListItem &fila = filas.add(texto("cliente"), q.FieldByName(QStringLiteral("codigo")).AsInteger());
+    const bool con_padre = q.FieldByName(QStringLiteral("padre")).AsInteger() > 0;
+    const TField padre = q.FieldByName(QStringLiteral("nombre_padre"));
+    fila.subItems = QStringList{texto("nombre"), Vigencia::de_fila(q).estado(TDateTime::today())}
+                    + paginada->nombres().de_fila(q)
+                    + QStringList{!con_padre          ? QString()
+                                  : padre.IsNull()    ? Tcotizacion::kPadreEliminado
+                                                      : padre.AsString()};
+    fila.imageIndex = q.FieldByName(QStringLiteral("estado")).AsInteger();
 }
 
 void TSelCotiCliente::BitBtn1Click()

@@ -17,4 +17,7 @@ public:
     void cargo_form();
     void SpeedButton1Click();
     void BitBtn1Click();
+
+protected:
+    void agrego_fila(const TImpQuery &q, ItemList &filas) override;
 };
