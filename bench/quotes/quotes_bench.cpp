@@ -3,6 +3,8 @@
 // SQLite and on PostgreSQL over loopback, and listing 10,000 general quotations on SQLite.
 // Targets: under 0.5 s each on PostgreSQL, and for the list. PostgreSQL runs on a server of this
 // run only, started with the tests' script; without one its benchmarks are skipped, saying why.
+// The save and the load also run through a latency proxy at 0, 1 and 5 ms each way (a LAN to
+// a VPN), reporting their round trips.
 #include "bench_statements.h"
 #include "cotizaciones_globales.h"
 #include "database_setup.h"
@@ -11,6 +13,7 @@
 #include "objetos_globales.h"
 #include "odbc_test_environment.h"
 #include "postgres_server.h"
+#include "proxied_postgres.h"
 #include "tcotizacion.h"
 
 #include <QCoreApplication>
@@ -32,7 +35,7 @@ constexpr int kOwnLines = 2;
 constexpr int kListed = 10000;
 constexpr int kConceptBase = 1000;
 
-enum class Engine { SQLite, PostgreSQL };
+enum class Engine { SQLite, PostgreSQL, PostgreSQLThroughProxy };
 
 // The expense concepts of the measured quotation, kConceptBase + 1 onwards.
 void insertConcepts(DBConn &db)
@@ -66,14 +69,18 @@ public:
         return db;
     }
 
+    // The proxy in front of the engine's server; null unless the engine goes through one.
+    LatencyProxy *proxy(Engine engine) const
+    {
+        return engine == Engine::PostgreSQLThroughProxy ? proxy_.get() : nullptr;
+    }
+
 private:
     DBConn *open(Engine engine, QString *why)
     {
         std::unique_ptr<DBConn> &db = connections_[engine];
         if (!db) {
-            const QString alias = engine == Engine::SQLite
-                                      ? QStringLiteral("qm_quotes_bench_sqlite")
-                                      : QStringLiteral("qm_quotes_bench_pg");
+            const QString alias = QStringLiteral("qm_quotes_bench_%1").arg(int(engine));
             if (!addDataSource(engine, alias, why))
                 return nullptr;
             db = connect(alias, why);
@@ -93,7 +100,13 @@ private:
         if (!server_)
             server_ = std::make_unique<PostgresServer>();
         *why = server_->failure();
-        if (why->isEmpty() && !environment.addPostgresDataSource(alias))
+        if (!why->isEmpty())
+            return false;
+        if (engine == Engine::PostgreSQLThroughProxy) {
+            proxy_ = addProxiedPostgresDataSource(alias, why);
+            return proxy_ != nullptr;
+        }
+        if (!environment.addPostgresDataSource(alias))
             *why = environment.postgresUnavailableReason();
         return why->isEmpty();
     }
@@ -113,9 +126,10 @@ private:
         return db;
     }
 
-    // Declared in the order they must be created: the server outlives the connections, and
-    // they outlive the shared objects on them.
+    // Declared in the order they must be created: the server outlives the proxy, the proxy the
+    // connections, and they outlive the shared objects on them.
     std::unique_ptr<PostgresServer> server_;
+    std::unique_ptr<LatencyProxy> proxy_;
     std::map<Engine, std::unique_ptr<DBConn>> connections_;
     std::unique_ptr<ObjetosGlobales> globales_;
     Engine active_ = Engine::SQLite;
@@ -167,7 +181,8 @@ void storeLargeQuotation(Tcotizacion &q)
     q.salvo();
 }
 
-// Runs measure on a quotation of kItems billing items stored on the engine's database.
+// Runs measure on a quotation of kItems billing items stored on the engine's database; through
+// the proxy, at the delay of the benchmark's argument, counting round trips.
 void withLargeQuotation(benchmark::State &state, Databases &databases, Engine engine,
                         void (*measure)(benchmark::State &, Tcotizacion &))
 {
@@ -179,7 +194,12 @@ void withLargeQuotation(benchmark::State &state, Databases &databases, Engine en
     }
     Tcotizacion q(db);
     storeLargeQuotation(q);
+    LatencyProxy *proxy = databases.proxy(engine);
+    if (proxy)
+        startCountingRoundTrips(state, *proxy);
     measure(state, q);
+    if (proxy)
+        reportRoundTrips(state, *proxy);
     state.counters["items"] = q.rubros.count();
 }
 
@@ -247,15 +267,18 @@ int main(int argc, char **argv)
     OdbcTestEnvironment::instance();
     QCoreApplication application(argc, argv);
     Databases databases;
-    for (const auto &[engine, name] : {std::pair{Engine::SQLite, "SQLite"},
-                                       std::pair{Engine::PostgreSQL, "PostgreSQL"}}) {
-        const std::string suffix = std::string("/") + name;
-        benchmark::RegisterBenchmark(("Salvo100Items" + suffix).c_str(), withLargeQuotation,
-                                     std::ref(databases), engine, measureSave)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Cargo100Items" + suffix).c_str(), withLargeQuotation,
-                                     std::ref(databases), engine, measureLoad)
-            ->Unit(benchmark::kMillisecond);
+    for (const auto &[engine, name] :
+         {std::pair{Engine::SQLite, "SQLite"}, std::pair{Engine::PostgreSQL, "PostgreSQL"},
+          std::pair{Engine::PostgreSQLThroughProxy, "PostgreSQLThroughProxy"}}) {
+        for (const auto &[operation, measure] :
+             {std::pair{"Salvo100Items", &measureSave}, std::pair{"Cargo100Items", &measureLoad}}) {
+            benchmark::internal::Benchmark *registered = benchmark::RegisterBenchmark(
+                (std::string(operation) + "/" + name).c_str(), withLargeQuotation,
+                std::ref(databases), engine, measure);
+            registered->Unit(benchmark::kMillisecond);
+            if (engine == Engine::PostgreSQLThroughProxy)
+                registered->ArgName("retardo_ms")->Arg(0)->Arg(1)->Arg(5);
+        }
     }
     benchmark::RegisterBenchmark("CargoLista10000/SQLite", listGeneralQuotations,
                                  std::ref(databases))

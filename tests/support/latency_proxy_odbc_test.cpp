@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_P(ThroughProxyTest, AQueryGivesTheSameRowsAsDirectly)
+TEST_P(ThroughProxyTest, AQueryGivesTheSameRowsAsDirectlyInOneTurn)
 {
     const QString select = QStringLiteral(
         "select g, 'fila ' || g || ' ñandú € ''citada''', g * 1.25, "
@@ -41,7 +41,8 @@ TEST_P(ThroughProxyTest, AQueryGivesTheSameRowsAsDirectly)
 
     const QStringList throughProxy = rowsOf(db, select);
 
-    EXPECT_GT(proxy()->roundTrips(), 0);
+    // One statement is one turn, however many chunks its rows take.
+    EXPECT_EQ(proxy()->roundTrips(), 1);
     EXPECT_EQ(proxy()->connections(), 0);
     ASSERT_EQ(throughProxy.size(), 3000);
     EXPECT_EQ(throughProxy, rowsOf(direct, select));

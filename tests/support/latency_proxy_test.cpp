@@ -76,16 +76,27 @@ TEST_F(LatencyProxyTest, EachRequestAndAnswerTurnCountsOneRoundTrip)
 
 TEST_F(LatencyProxyTest, LargeStreamsArriveWholeAndInOrderBothWays)
 {
-    // More than the proxy holds per direction, so reading pauses and writes end part-way.
+    // More than the proxy holds per direction, so it stops reading for a while, and a client
+    // that takes little at a time, so the proxy's writes to it end part-way.
     const std::string sent = randomBytes(9 * 1024 * 1024 + 7);
     LatencyProxy proxy(echo.port(), 1ms);
-    TcpTestClient client(proxy.port());
+    TcpTestClient client(proxy.port(), 4096);
     auto sending = std::async(std::launch::async, [&] { return client.send(sent); });
     const std::string received = client.receive(sent.size());
     EXPECT_TRUE(sending.get());
     ASSERT_EQ(received.size(), sent.size());
     EXPECT_TRUE(received == sent);
     EXPECT_EQ(proxy.bytesToServer(), static_cast<long long>(sent.size()));
+}
+
+TEST_F(LatencyProxyTest, AnEndOfStreamTravelsBehindTheDataBothWays)
+{
+    LatencyProxy proxy(echo.port(), 20ms);
+    TcpTestClient client(proxy.port());
+    ASSERT_TRUE(client.send("últimas palabras"));
+    client.endSending();
+    EXPECT_EQ(client.receive(100), "últimas palabras");
+    EXPECT_TRUE(client.closedByPeer());
 }
 
 TEST_F(LatencyProxyTest, ATurnTakesAtLeastTwiceTheDelay)

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <system_error>
 
-TcpTestClient::TcpTestClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+TcpTestClient::TcpTestClient(int port, int receiveBuffer)
+    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
+    if (receiveBuffer > 0)
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -51,6 +54,11 @@ std::string TcpTestClient::receive(std::size_t size)
     }
     bytes.resize(received);
     return bytes;
+}
+
+void TcpTestClient::endSending()
+{
+    ::shutdown(socket_, SHUT_WR);
 }
 
 std::string TcpTestClient::exchange(std::string_view request)

@@ -11,8 +11,9 @@ class TcpTestClient
 public:
     static constexpr std::chrono::seconds kWait{10};
 
-    // Throws std::system_error when the port cannot be reached.
-    explicit TcpTestClient(int port);
+    // Throws std::system_error when the port cannot be reached. A small receiveBuffer (bytes)
+    // makes the peer's writes end part-way.
+    explicit TcpTestClient(int port, int receiveBuffer = 0);
     ~TcpTestClient();
     TcpTestClient(const TcpTestClient &) = delete;
     TcpTestClient &operator=(const TcpTestClient &) = delete;
@@ -21,6 +22,8 @@ public:
     bool send(std::string_view bytes);
     // Up to size bytes: fewer when the stream ends or kWait passes without progress.
     std::string receive(std::size_t size);
+    // Ends this side's stream; receiving goes on.
+    void endSending();
     // Sends request and receives as many bytes as it has: one turn with an echo server.
     std::string exchange(std::string_view request);
     // The peer ended the connection (an orderly end or a reset) within kWait.
