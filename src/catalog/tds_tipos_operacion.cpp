@@ -68,24 +68,26 @@ void Tds_tipos_operacion::asseguro_columna_asocia()
                  citado(QLatin1StringView(codigo))});
 }
 
-bool Tds_tipos_operacion::existe_fila(const QString &codigo)
+// A missing table is created.
+QSet<QString> Tds_tipos_operacion::codigos_guardados()
 {
+    QSet<QString> codigos;
     try {
-        const bool existe =
-            abro({QStringLiteral("select * from DS000003 where codigo=") + citado(codigo)});
+        for (abro({QStringLiteral("select codigo from DS000003")}); !cons.Eof(); cons.Next())
+            codigos.insert(cons.FieldByName(QStringLiteral("codigo")).AsString());
         cons.Close();
-        return existe;
     } catch (const EDatabaseError &) {
         cons.Close();
         Crear_Tablas();
-        return false;
     }
+    return codigos;
 }
 
 void Tds_tipos_operacion::asseguro_filas_fijas()
 {
+    const QSet<QString> codigos = codigos_guardados();
     for (const FilaFija &fila : kFilasFijas)
-        if (!existe_fila(QLatin1StringView(fila.codigo)))
+        if (!codigos.contains(QLatin1StringView(fila.codigo)))
             ejecuto({QStringLiteral("insert into DS000003 (codigo,nombre,tipo,asocia) values (") +
                      valores(cons, fila)});
 }

@@ -2,6 +2,8 @@
 
 #include "catalogo.h"
 
+#include <QSet>
+
 // Transit-document types (DS000003 of the customs reference database): the operations of the
 // type "DSMRA". The program keeps this table itself: creating the catalogue makes sure the
 // table, its `asocia` column and its fixed rows exist.
@@ -30,6 +32,7 @@ private:
     void asseguro_columna_asocia();
     void asseguro_filas_fijas();
     // Whether the type's row exists; a failing probe creates the table.
-    bool existe_fila(const QString &codigo);
+    // The codes of the stored rows.
+    QSet<QString> codigos_guardados();
     void cargo_nombres(ItemList &combo, const QStringList &sql);
 };

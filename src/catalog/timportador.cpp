@@ -118,16 +118,16 @@ const Columna<bool> kBanderas[] = {
 Timportador::Timportador(DBConn *db, DBConn *dbContab)
     : TCliente(db), cons(db, true), consAct(db, true), cons_contab(dbContab, true)
 {
-    actualizo_tabla(db);
+    const SchemaUpgrade upgrade(db);  // reads the table's columns once
+    actualizo_tabla(upgrade);
     if (doy_proximo_codigo() == 1)
-        migro_clientes();
-    actualizo_numerales(db);
+        migro_clientes(upgrade);
+    actualizo_numerales(upgrade);
 }
 
 // DUA00004.codigo is text: the probes compare it with a text so that every engine accepts them.
-void Timportador::actualizo_tabla(DBConn *db)
+void Timportador::actualizo_tabla(const SchemaUpgrade &upgrade)
 {
-    const SchemaUpgrade upgrade(db);
     const QString condition = QStringLiteral("codigo=") + cons.StrQuoted(QStringLiteral("0"));
     for (const QStringList &column : columnasNuevas()) {
         if (upgrade.columnMissing(kTabla, column.first(), condition))
@@ -135,10 +135,9 @@ void Timportador::actualizo_tabla(DBConn *db)
     }
 }
 
-void Timportador::migro_clientes()
+void Timportador::migro_clientes(const SchemaUpgrade &upgrade)
 {
-    SchemaUpgrade(cons.Database())
-        .runIgnoringErrors({QStringLiteral("alter table DUA00004 add codcli integer")});
+    upgrade.runIgnoringErrors({QStringLiteral("alter table DUA00004 add codcli integer")});
     QList<ClienteAMigrar> clientes;
     cons.Close();
     cons.SQL = QStringList{QStringLiteral("select * from DUA00004")};
@@ -166,9 +165,8 @@ void Timportador::migro_clientes()
     }
 }
 
-void Timportador::actualizo_numerales(DBConn *db)
+void Timportador::actualizo_numerales(const SchemaUpgrade &upgrade)
 {
-    const SchemaUpgrade upgrade(db);
     if (!upgrade.columnMissing(kTabla, numeral(1), QStringLiteral("codcli=0")))
         return;
     QStringList statements;

@@ -6,6 +6,7 @@
 #include <QString>
 
 class DBConn;
+class SchemaUpgrade;
 class ItemList;
 
 // A client of the declarations system's client table DUA00004, linked to its iclientes row by
@@ -109,9 +110,9 @@ public:
     bool validar_datos_dgi();
 
 private:
-    void actualizo_tabla(DBConn *db);
-    void migro_clientes();
-    void actualizo_numerales(DBConn *db);
+    void actualizo_tabla(const SchemaUpgrade &upgrade);
+    void migro_clientes(const SchemaUpgrade &upgrade);
+    void actualizo_numerales(const SchemaUpgrade &upgrade);
     void leo_registro();
     void leo_numerales();
     void limpio_datos_contables();
