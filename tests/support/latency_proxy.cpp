@@ -53,11 +53,14 @@ int listeningSocket(int *port)
     return socket;
 }
 
-int millisecondsUntil(ProxiedConnection::Clock::time_point moment)
+// The wait until moment, for ppoll: finer than poll's milliseconds, which would add up to one
+// to every delay.
+timespec timeUntil(ProxiedConnection::Clock::time_point moment)
 {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
-        moment - ProxiedConnection::Clock::now());
-    return static_cast<int>(std::max<long long>(0, wait.count()));
+    const auto wait = std::max(std::chrono::nanoseconds::zero(),
+                               std::chrono::nanoseconds(moment - ProxiedConnection::Clock::now()));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+    return {static_cast<time_t>(seconds.count()), static_cast<long>((wait - seconds).count())};
 }
 
 }  // namespace
@@ -133,7 +136,8 @@ void LatencyProxy::serve()
         const auto now = ProxiedConnection::Clock::now();
         for (const auto &connection : open_)
             connection->addPollEntries(entries, now, wakeUp);
-        if (::poll(entries.data(), entries.size(), wakeUp ? millisecondsUntil(*wakeUp) : -1) < 0 &&
+        const timespec wait = wakeUp ? timeUntil(*wakeUp) : timespec{};
+        if (::ppoll(entries.data(), entries.size(), wakeUp ? &wait : nullptr, nullptr) < 0 &&
             errno != EINTR)
             return;
         if (entries[0].revents)

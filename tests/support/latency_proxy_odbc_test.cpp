@@ -17,7 +17,8 @@ protected:
         for (q.setActive(true); !q.Eof(); q.Next()) {
             QStringList values;
             for (int i = 0; i < q.FieldCount(); ++i)
-                values << (q.Fields(i).IsNull() ? QStringLiteral("<null>") : q.Fields(i).AsString());
+                values << (q.Fields(i).IsNull() ? QStringLiteral("<null>")
+                                                : q.Fields(i).AsString());
             rows << values.join(QLatin1Char('|'));
         }
         return rows;
@@ -59,7 +60,8 @@ TEST_P(ThroughProxyTest, AMegabyteTextIsStoredAndReadBackWhole)
     run({QStringLiteral("create table grande (texto text)")});
     proxy()->resetCounts();
 
-    run({QStringLiteral("insert into grande (texto) values (%1)").arg(query()->StrQuoted(text))});
+    run({QStringLiteral("insert into grande (texto) values (%1)")
+             .arg(query()->StrQuoted(text))});
     const QString stored = firstValue(QStringLiteral("select texto from grande"));
 
     EXPECT_TRUE(stored == text) << "read back " << stored.size() << " characters";

@@ -32,7 +32,10 @@ short ProxiedConnection::Direction::destinationEvents(Clock::time_point now) con
 }
 
 ProxiedConnection::ProxiedConnection(int client, int server)
-    : client_(client), server_(server), toServer_{.from = client, .to = server}, toClient_{.from = server, .to = client}
+    : client_(client),
+      server_(server),
+      toServer_{.from = client, .to = server},
+      toClient_{.from = server, .to = client}
 {
 }
 
