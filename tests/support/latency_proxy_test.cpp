@@ -127,6 +127,22 @@ TEST_F(LatencyProxyTest, GoingAwayWithAClientConnectedClosesItAtOnce)
     EXPECT_TRUE(client.closedByPeer());
 }
 
+TEST_F(LatencyProxyTest, AClientVanishingMidStreamLeavesTheOthersServed)
+{
+    LatencyProxy proxy(echo.port(), 20ms);
+    TcpTestClient staying(proxy.port());
+    {
+        // Its echo comes back after it has gone, so writing it to the client fails.
+        TcpTestClient vanishing(proxy.port());
+        ASSERT_TRUE(vanishing.send(std::string(100000, 'x')));
+        ASSERT_TRUE(proxyReceived(proxy, 100000));
+        vanishing.resetOnClose();
+    }
+    EXPECT_EQ(staying.exchange("sigo"), "sigo");
+    TcpTestClient arriving(proxy.port());
+    EXPECT_EQ(arriving.exchange("recién llegado"), "recién llegado");
+}
+
 TEST(LatencyProxyRefusedTest, TargetRefusingClosesTheClientAndTheProxyKeepsServing)
 {
     EchoServer notListening;

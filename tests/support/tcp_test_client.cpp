@@ -61,6 +61,12 @@ void TcpTestClient::endSending()
     ::shutdown(socket_, SHUT_WR);
 }
 
+void TcpTestClient::resetOnClose()
+{
+    const linger immediately{1, 0};
+    ::setsockopt(socket_, SOL_SOCKET, SO_LINGER, &immediately, sizeof immediately);
+}
+
 std::string TcpTestClient::exchange(std::string_view request)
 {
     return send(request) ? receive(request.size()) : std::string();

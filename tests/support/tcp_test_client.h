@@ -24,6 +24,8 @@ public:
     std::string receive(std::size_t size);
     // Ends this side's stream; receiving goes on.
     void endSending();
+    // Going away resets the connection instead of ending it in order, as a crashed peer does.
+    void resetOnClose();
     // Sends request and receives as many bytes as it has: one turn with an echo server.
     std::string exchange(std::string_view request);
     // The peer ended the connection (an orderly end or a reset) within kWait.
