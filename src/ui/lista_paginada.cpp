@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -115,6 +116,8 @@ void ListaPaginada::traigo_mas()
 
 void ListaPaginada::lleno_desde(int desde)
 {
+    // Emptying and filling the list moves its scroll bar, which must not read pages meanwhile.
+    const QSignalBlocker quieta(lista_->verticalScrollBar());
     if (desde == 0) {
         filas_.clear();
         lista_->clear();
@@ -125,6 +128,9 @@ void ListaPaginada::lleno_desde(int desde)
     ItemListView::append(lista_, filas_, desde, false, iconos_);
     alineo_como_cabecera(lista_, desde);
     ajusto_columnas(lista_, columnas_);
+    // A new search or order starts at its first row, not where the scroll bar was.
+    if (desde == 0)
+        lista_->scrollToTop();
 }
 
 void ListaPaginada::reviso_desplazamiento()
