@@ -58,7 +58,12 @@ QString une_filas(const QStringList &filas)
 
 }  // namespace
 
-CotiDocumento::CotiDocumento(QString dir_actual) : dir_actual_(std::move(dir_actual)) {}
+CotiDocumento::CotiDocumento(QString dir_actual)
+    : dir_actual_(std::move(dir_actual))
+    , magnitudes_([](int codigo) { return Variables->doy_nombre(codigo); })
+    , signos_([](int moneda) { return Monedas->doy_signo_codigo(moneda); })
+{
+}
 
 std::unique_ptr<TPageBuffer> CotiDocumento::general(const Tcotizacion &coti)
 {
@@ -130,10 +135,12 @@ QString CotiDocumento::fila_rubro(const Trubro_facturacion &rubro)
     rubro_.ResetVarVals();
     rubro_.SetVarVal(QStringLiteral("nom_rubro"), texto(rubro.nombre_cliente));
     rubro_.SetVarVal(QStringLiteral("modo"), Tcotizacion::doy_texto_modo(rubro.modo_liquidacion));
-    rubro_.SetVarVal(QStringLiteral("sign_moneda"), texto(Monedas->doy_signo_codigo(rubro.moneda)));
+    rubro_.SetVarVal(QStringLiteral("sign_moneda"), texto(signos_.de(rubro.moneda)));
     rubro_.SetVarVal(QStringLiteral("minimo"), monto(rubro.minimo));
     rubro_.SetVarVal(QStringLiteral("maximo"), monto(rubro.maximo));
-    rubro_.SetVarVal(QStringLiteral("valor"), sentencias_html(*Variables, rubro.calculo));
+    rubro_.SetVarVal(QStringLiteral("valor"),
+                     sentencias_html([this](int codigo) { return magnitudes_.de(codigo); },
+                                     rubro.calculo));
     rubro_.SetVarVal(QStringLiteral("abr"), si_no(rubro.abrir_conceptos));
     rubro_.SetVarVal(QStringLiteral("iva"), marca(false));
     rubro_.SetVarVal(QStringLiteral("cofis"), marca(false));
@@ -148,20 +155,31 @@ QString CotiDocumento::fila_rubro(const Trubro_facturacion &rubro)
 QString CotiDocumento::fila_concepto(const Tlinea_rubro &linea)
 {
     concepto_.ResetVarVals();
-    const bool encontrado = Gastos->cargo_cod(kTodasLasEmpresas, linea.concepto);
-    concepto_.SetVarVal(QStringLiteral("nom_concepto"),
-                        encontrado ? texto(Gastos->nombre) : QString());
-    concepto_.SetVarVal(QStringLiteral("s_moneda"), texto(Monedas->doy_signo_codigo(linea.moneda)));
+    const ConceptoMostrado &gasto = concepto(linea.concepto);
+    concepto_.SetVarVal(QStringLiteral("nom_concepto"), texto(gasto.nombre));
+    concepto_.SetVarVal(QStringLiteral("s_moneda"), texto(signos_.de(linea.moneda)));
     concepto_.SetVarVal(QStringLiteral("monto"), monto(linea.maximo));
     concepto_.SetVarVal(QStringLiteral("sim"), marca(linea.siempre));
     concepto_.SetVarVal(QStringLiteral("sep"), marca(linea.separa_concepto));
     concepto_.SetVarVal(QStringLiteral("ant"), si_no(linea.anticipa));
-    if (encontrado && Gastos->liqIva() > 0)
+    if (gasto.liquida_iva)
         rubro_.SetVarVal(QStringLiteral("iva"), marca(true));
     if (particular_)
         pongo_liquidacion_impuestos(linea);
     concepto_.SetVarVal(QStringLiteral("lineas_calculo"), filas_calculo(linea.lineas));
     return concepto_.Content();
+}
+
+const CotiDocumento::ConceptoMostrado &CotiDocumento::concepto(int codigo)
+{
+    auto encontrado = conceptos_.constFind(codigo);
+    if (encontrado == conceptos_.cend()) {
+        ConceptoMostrado mostrado;
+        if (Gastos->cargo_cod(kTodasLasEmpresas, codigo))
+            mostrado = {Gastos->nombre, Gastos->liqIva() > 0};
+        encontrado = conceptos_.insert(codigo, mostrado);
+    }
+    return *encontrado;
 }
 
 void CotiDocumento::pongo_liquidacion_impuestos(const Tlinea_rubro &linea)
@@ -186,15 +204,14 @@ QString CotiDocumento::fila_calculo(const Tlinea_calculo &linea)
     const bool con_base = linea.tipo_calculo == 1 || linea.tipo_calculo == 2;
     calculo_.ResetVarVals();
     calculo_.SetVarVal(QStringLiteral("condicion"),
-                       linea.condicion > 0 ? texto(Variables->doy_nombre(linea.condicion))
-                                           : QString());
+                       linea.condicion > 0 ? texto(magnitudes_.de(linea.condicion)) : QString());
     calculo_.SetVarVal(QStringLiteral("desde"), monto(linea.desde));
     calculo_.SetVarVal(QStringLiteral("hasta"), monto(linea.hasta));
     calculo_.SetVarVal(QStringLiteral("tipo_aplica"), Tvariables::doy_tipo_calculo(linea.tipo_calculo));
     calculo_.SetVarVal(QStringLiteral("valor"), valor_regla(linea.valor));
     calculo_.SetVarVal(QStringLiteral("es_sobre"),
                        con_base ? QStringLiteral("sobre") : QStringLiteral(" "));
-    calculo_.SetVarVal(QStringLiteral("sobre"), con_base ? texto(Variables->doy_nombre(linea.sobre))
-                                                         : QStringLiteral(" "));
+    calculo_.SetVarVal(QStringLiteral("sobre"),
+                       con_base ? texto(magnitudes_.de(linea.sobre)) : QStringLiteral(" "));
     return calculo_.Content();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "nombres_recordados.h"
 #include "tlineas_calculos.h"
 #include "tpagebuffer.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,8 @@ struct Tlinea_rubro;
 // The HTML document of a quotation, assembled from the page, item, concept and calculation
 // templates of the installation's template folder (CotiEmpresa* for general quotations,
 // CotiParticular* for particular ones). Texts users type and catalogue names are HTML-escaped;
-// the rows built here go into the outer template as HTML.
+// the rows built here go into the outer template as HTML. Each catalogue entry a document shows
+// is looked up once while it is made.
 class CotiDocumento
 {
 public:
@@ -38,9 +41,20 @@ private:
     QString filas_calculo(const Tlineas_calculos &lineas);
     QString fila_calculo(const Tlinea_calculo &linea);
 
+    // An expense concept as a document shows it.
+    struct ConceptoMostrado
+    {
+        QString nombre;  // empty for a concept that is not in the catalogue
+        bool liquida_iva = false;
+    };
+    const ConceptoMostrado &concepto(int codigo);
+
     QString dir_actual_;
     bool particular_ = false;
     TPageBuffer rubro_;
     TPageBuffer concepto_;
     TPageBuffer calculo_;
+    NombresRecordados magnitudes_;
+    NombresRecordados signos_;  // currency symbols
+    QHash<int, ConceptoMostrado> conceptos_;
 };

@@ -19,7 +19,11 @@ QString monto(double valor)
 }  // namespace
 
 ListadoCotiCliente::ListadoCotiCliente(DBConn *dbCoti)
-    : cotizaciones_(dbCoti), rubros_(dbCoti), calculos_(dbCoti)
+    : cotizaciones_(dbCoti)
+    , rubros_(dbCoti)
+    , calculos_(dbCoti)
+    , magnitudes_([](int codigo) { return Variables->doy_nombre(codigo); })
+    , signos_([](int moneda) { return Monedas->doy_signo_codigo(moneda); })
 {
 }
 
@@ -70,7 +74,7 @@ QString ListadoCotiCliente::fila_rubro(int codCoti)
     rubro_.SetVarVal(QStringLiteral("nom_rubro"), campo("nombre_cliente").AsString().toHtmlEscaped());
     rubro_.SetVarVal(QStringLiteral("modo"), Tcotizacion::doy_texto_modo(campo("modo_liquidacion").AsInteger()));
     rubro_.SetVarVal(QStringLiteral("sign_moneda"),
-                     Monedas->doy_signo_codigo(campo("moneda").AsInteger()).toHtmlEscaped());
+                     signos_.de(campo("moneda").AsInteger()).toHtmlEscaped());
     rubro_.SetVarVal(QStringLiteral("minimo"), monto(campo("minimo").AsFloat()));
     rubro_.SetVarVal(QStringLiteral("maximo"), monto(campo("maximo").AsFloat()));
     rubro_.SetVarVal(QStringLiteral("valor"), sentencias(codCoti, campo("orden").AsInteger()));
@@ -92,5 +96,5 @@ QString ListadoCotiCliente::sentencias(int codCoti, int orden)
                                   campo("valor").AsFloat(), campo("sobre_valor").AsInteger()});
     }
     calculos_.Close();
-    return sentencias_html(*Variables, lineas);
+    return sentencias_html([this](int codigo) { return magnitudes_.de(codigo); }, lineas);
 }

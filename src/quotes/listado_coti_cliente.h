@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nombres_recordados.h"
 #include "timpquery.h"
 #include "tpagebuffer.h"
 
@@ -32,4 +33,6 @@ private:
     TImpQuery calculos_;
     TPageBuffer cotizacion_;
     TPageBuffer rubro_;
+    NombresRecordados magnitudes_;
+    NombresRecordados signos_;  // currency symbols
 };

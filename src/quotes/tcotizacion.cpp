@@ -7,6 +7,7 @@
 #include "en_transaccion.h"
 #include "item_list.h"
 #include "nombres_operacion.h"
+#include "nombres_recordados.h"
 #include "tautorizaciones.h"
 #include "taduanas.h"
 #include "tcoti_cliente.h"
@@ -284,11 +285,12 @@ void Tcotizacion::cargo_lista_rubros(ItemList &lista)
 {
     lista.clear();
     CotiCliente->rubros.clear();
+    NombresRecordados signos([](int moneda) { return Monedas->doy_signo_codigo(moneda); });
     for (int i = 0; i < rubros.count(); ++i) {
         const Trubro_facturacion &rubro = rubros.getItem(i).rubro;
         CotiCliente->rubros.add().rubro.copio(rubro);
         ListItem &item = lista.add(rubro.nombre_cliente);
-        item.subItems = {Monedas->doy_signo_codigo(rubro.moneda),
+        item.subItems = {signos.de(rubro.moneda),
                          doy_texto_modo(rubro.modo_liquidacion)};
     }
 }

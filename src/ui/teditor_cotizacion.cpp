@@ -103,7 +103,10 @@ QString texto_respuesta(int estado)
 
 TEditorCotizacion::TEditorCotizacion(const AspectoEditor &aspecto, int id_usuario,
                                      QWidget *parent)
-    : QDialog(parent), pregunta_eliminar_(aspecto.pregunta_eliminar), id_usuario_(id_usuario)
+    : QDialog(parent)
+    , pregunta_eliminar_(aspecto.pregunta_eliminar)
+    , id_usuario_(id_usuario)
+    , signos_([](int moneda) { return Monedas->doy_signo_codigo(moneda); })
 {
     setWindowTitle(aspecto.titulo);
     nombre = creo_edit(this, "nombre");
@@ -285,7 +288,7 @@ void TEditorCotizacion::muestro_aprobacion()
 
 QStringList TEditorCotizacion::fila_rubro(const Trubro_facturacion &rubro)
 {
-    return {rubro.nombre_cliente, Monedas->doy_signo_codigo(rubro.moneda),
+    return {rubro.nombre_cliente, signos_.de(rubro.moneda),
             Tcotizacion::doy_texto_modo(rubro.modo_liquidacion)};
 }
 

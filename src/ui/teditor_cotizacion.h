@@ -2,6 +2,7 @@
 
 #include "controles_formulario.h"
 #include "item_list.h"
+#include "nombres_recordados.h"
 #include "tdatetime.h"
 
 #include <QDialog>
@@ -133,7 +134,7 @@ private:
     // Runs the billing item editor on rubro; true when the user accepts, rubro then holding
     // the edited item.
     bool edito_rubro(Trubro_facturacion &rubro, bool nuevo);
-    static QStringList fila_rubro(const Trubro_facturacion &rubro);
+    QStringList fila_rubro(const Trubro_facturacion &rubro);
     // The day one of the date fields shows; the zero date when it shows none.
     static TDateTime dia_escrito(const QLineEdit *campo);
     // The day written in a validity field (desde or hasta); a field left empty or holding no
@@ -145,4 +146,5 @@ private:
     QPushButton *aceptar_;
     QLabel *icono_estado_;
     QLabel *estado_;
+    NombresRecordados signos_;  // currency symbols
 };

@@ -4,6 +4,7 @@
 #include "cotizaciones_globales.h"
 #include "quotes_fixture.h"
 #include "tcotizacion.h"
+#include "tpagebuffer.h"
 
 namespace {
 
@@ -54,6 +55,21 @@ TEST_P(QuotesRoundTripsTest, SaveAndLoadTakeAFewRoundTripsPerTable)
     EXPECT_LE(cargar, 20);
     RecordProperty("round_trips_save", static_cast<int>(guardar));
     RecordProperty("round_trips_load", static_cast<int>(cargar));
+}
+
+// The document names each concept, currency and magnitude once, however many rows show it.
+TEST_P(QuotesRoundTripsTest, TheDocumentOfAHundredItemsTakesAFewRoundTrips)
+{
+    armo_cien_rubros(*Cotizacion);
+    Cotizacion->salvo();
+    proxy()->resetCounts();
+    const std::unique_ptr<TPageBuffer> documento =
+        Cotizacion->genero_coti(qEnvironmentVariable("QM_SOURCE_DIR") + QStringLiteral("/templates"));
+    const long long viajes = proxy()->roundTrips();
+
+    EXPECT_EQ(documento->Content().count(QStringLiteral("RUBRO ")), kRubros);
+    RecordProperty("round_trips", static_cast<int>(viajes));
+    EXPECT_LE(viajes, 30);  // 16 when written
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, QuotesRoundTripsTest,
