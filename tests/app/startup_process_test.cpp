@@ -1,38 +1,14 @@
 #include "database_setup.h"
 #include "odbc_test_environment.h"
+#include "program_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProgramRun
-{
-    int exitCode = -1;
-    QString log;
-};
-
-// Runs the program unattended (messages to the log, quits once its event loop turns).
-ProgramRun runProgram(const QStringList &arguments)
-{
-    QProcessEnvironment environment = OdbcTestEnvironment::instance().processEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QM_QUIT_AFTER_STARTUP"), QStringLiteral("1"));
-
-    QTemporaryDir workingDirectory;
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(workingDirectory.path());
-    program.start(qEnvironmentVariable("QM_BINARY_DIR") + QStringLiteral("/src/app/cotizaciones"),
-                  arguments);
-    EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardError())};
-}
 
 QString writeAliasFile(const QTemporaryDir &dir, const QString &content)
 {

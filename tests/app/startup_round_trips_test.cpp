@@ -3,30 +3,18 @@
 #include "database_setup.h"
 #include "latency_proxy.h"
 #include "odbc_test_environment.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
+#include "program_run.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs the program unattended (it quits once its event loop turns); its exit code.
-int runProgram(const QStringList &arguments)
+// A run of the program that reaches its event loop without an error.
+bool startsCleanly(const QStringList &arguments)
 {
-    QProcessEnvironment environment = OdbcTestEnvironment::instance().processEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QM_QUIT_AFTER_STARTUP"), QStringLiteral("1"));
-    QTemporaryDir workingDirectory;
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(workingDirectory.path());
-    program.start(qEnvironmentVariable("QM_BINARY_DIR") + QStringLiteral("/src/app/cotizaciones"),
-                  arguments);
-    EXPECT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
-    const QString log = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_FALSE(log.contains(QStringLiteral("[error] "))) << log.toStdString();
-    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    const ProgramRun run = runProgram(arguments);
+    EXPECT_FALSE(run.log.contains(QStringLiteral("[error] "))) << run.log.toStdString();
+    return run.exitCode == 0;
 }
 
 TEST(StartupRoundTrips, OnACurrentSchemaStartUpTakesFewRoundTrips)
@@ -44,10 +32,10 @@ TEST(StartupRoundTrips, OnACurrentSchemaStartUpTakesFewRoundTrips)
     const QStringList aliases{QStringLiteral("/ALIAS_COTI=ADUANA"),
                               QStringLiteral("/ALIAS_DUA=ADUANA"),
                               QStringLiteral("/ALIAS_CONTAB=ADUANA")};
-    ASSERT_EQ(runProgram(aliases), 0);  // the first start brings the schema up to date
+    ASSERT_TRUE(startsCleanly(aliases));  // the first start brings the schema up to date
 
     proxy.resetCounts();
-    ASSERT_EQ(runProgram(aliases), 0);
+    ASSERT_TRUE(startsCleanly(aliases));
 
     RecordProperty("round_trips", static_cast<int>(proxy.roundTrips()));
     EXPECT_LE(proxy.roundTrips(), 50);  // 34 when written: 15 of them open the five connections
