@@ -40,6 +40,14 @@ bool confirmo(const QString &texto)
     return answer;
 }
 
+int elijo(const QString &texto, const QStringList &opciones)
+{
+    const int eleccion = installedSink != nullptr ? installedSink->askChoice(texto, opciones) : -1;
+    logLine("pregunta", texto,
+            QStringLiteral(" -> ") + (eleccion >= 0 ? opciones.value(eleccion) : QStringLiteral("ninguna")));
+    return eleccion;
+}
+
 MessageSink *set_message_sink(MessageSink *sink)
 {
     MessageSink *previous = installedSink;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class MessageSink;
 
@@ -8,6 +9,8 @@ class MessageSink;
 void mensaje_error(const QString &texto);
 void mensaje_informacion(const QString &texto);
 bool confirmo(const QString &texto);
+// The position of the option the user chose; -1 when none was (or no box is shown).
+int elijo(const QString &texto, const QStringList &opciones);
 
 // Installs the sink that shows the boxes (none: log only, questions answered No).
 // Returns the previous sink.

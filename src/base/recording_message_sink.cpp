@@ -25,6 +25,17 @@ bool RecordingMessageSink::askConfirmation(const QString &text)
     return !answers_.isEmpty() && answers_.dequeue();
 }
 
+int RecordingMessageSink::askChoice(const QString &text, const QStringList &)
+{
+    messages_.append({Kind::Question, text});
+    return choices_.isEmpty() ? -1 : choices_.dequeue();
+}
+
+void RecordingMessageSink::prepareChoice(int choice)
+{
+    choices_.enqueue(choice);
+}
+
 void RecordingMessageSink::prepareAnswer(bool ok)
 {
     answers_.enqueue(ok);
@@ -44,4 +55,5 @@ void RecordingMessageSink::clear()
 {
     messages_.clear();
     answers_.clear();
+    choices_.clear();
 }

@@ -30,9 +30,13 @@ public:
     void showError(const QString &text) override;
     void showInformation(const QString &text) override;
     bool askConfirmation(const QString &text) override;
+    // Recorded as a question; answered with the next prepared choice (-1 when none).
+    int askChoice(const QString &text, const QStringList &choices) override;
 
     // The answer to the next question not yet asked (true = OK).
     void prepareAnswer(bool ok);
+    // The choice taken at the next choice asked.
+    void prepareChoice(int choice);
 
     const QList<Message> &messages() const { return messages_; }
     // The texts of one kind of message, in the order they were shown.
@@ -43,4 +47,5 @@ private:
     MessageSink *previous_;
     QList<Message> messages_;
     QQueue<bool> answers_;
+    QQueue<int> choices_;
 };

@@ -1,10 +1,12 @@
 #include "tcotizacion.h"
 
 #include "catalogos_globales.h"
+#include "conflicto_guardado.h"
 #include "coti_documento.h"
 #include "coti_rtf.h"
 #include "cotizaciones_globales.h"
 #include "en_transaccion.h"
+#include "huella_cotizacion.h"
 #include "item_list.h"
 #include "nombres_operacion.h"
 #include "nombres_recordados.h"
@@ -50,6 +52,9 @@ void Tcotizacion::inicializo()
     estado = EN_ARMADO;
     padre = 0;
     rubros.clear();
+    huella_.clear();
+    estado_leido_ = -1;
+    padre_leido_ = -1;
 }
 
 bool Tcotizacion::cargo(int cod)
@@ -82,28 +87,51 @@ bool Tcotizacion::cargo(int cod)
     estado = entero("estado");
     padre = entero("padre");
     observacion = cons.FieldByName(QStringLiteral("observacion")).AsString();
-    cons.Close();
+    const HuellaCotizacion::Cabecera cabecera = HuellaCotizacion::cabecera(cons);
     rubros.cargo(codigo, *Gastos);
+    huella_ = HuellaCotizacion::de(cons, codigo, cabecera);
+    estado_leido_ = estado;
+    padre_leido_ = padre;
     return true;
 }
 
-void Tcotizacion::salvo()
+void Tcotizacion::salvo(bool sobre_cambios)
 {
     const int codigo_previo = codigo;
     try {
-        en_transaccion(*cons.Database(), [this] { salvo_filas(); });
+        en_transaccion(*cons.Database(), [this, sobre_cambios] {
+            if (codigo != 0)
+                verifico_guardada(sobre_cambios);
+            salvo_filas();
+        });
     } catch (...) {
         // The reserved code went with the rolled-back transaction.
         codigo = codigo_previo;
         throw;
     }
+    // The stored rows are now this object's own; a later save checks that they still exist.
+    huella_.clear();
+    estado_leido_ = estado;
+    padre_leido_ = padre;
+}
+
+void Tcotizacion::verifico_guardada(bool sobre_cambios)
+{
+    const std::optional<HuellaCotizacion::Cabecera> guardada =
+        HuellaCotizacion::bloqueo_cabecera(cons, codigo);
+    if (!guardada)
+        throw ConflictoGuardado(ConflictoGuardado::Motivo::Eliminada, estado, 0);
+    if (!sobre_cambios && !huella_.isEmpty() && HuellaCotizacion::de(cons, codigo, *guardada) != huella_)
+        throw ConflictoGuardado(ConflictoGuardado::Motivo::Cambiada, guardada->estado,
+                                guardada->funcionario);
 }
 
 void Tcotizacion::salvo_filas()
 {
-    if (codigo == 0)
+    const bool nueva = codigo == 0;
+    if (nueva)
         reservo_codigo();
-    actualizo_cabecera();
+    actualizo_cabecera(nueva);
     rubros.salvo(codigo);
 }
 
@@ -114,10 +142,10 @@ void Tcotizacion::reservo_codigo()
     codigo = cons.ProximoCodigo(QStringLiteral("COTI0001"), 0, QStringLiteral("codigo"));
 }
 
-void Tcotizacion::actualizo_cabecera()
+void Tcotizacion::actualizo_cabecera(bool nueva)
 {
     const QString coma = QStringLiteral(",");
-    const QList<QPair<QString, QString>> asignaciones{
+    QList<QPair<QString, QString>> asignaciones{
         {QStringLiteral("nombre= "), cons.StrQuoted(nombre)},
         {QStringLiteral("tipo_oper= "), QString::number(tipo_oper)},
         {QStringLiteral("operativa= "), QString::number(operativa)},
@@ -128,10 +156,14 @@ void Tcotizacion::actualizo_cabecera()
         {QStringLiteral("vigencia_hasta= "), cons.StrQuoted(vigencia_hasta.format(kFormatoFecha))},
         {QStringLiteral("funcionario= "), QString::number(funcionario)},
         {QStringLiteral("fecha= "), cons.StrQuoted(fecha.format(kFormatoFecha))},
-        {QStringLiteral("estado= "), QString::number(estado)},
-        {QStringLiteral("padre= "), QString::number(padre)},
         {QStringLiteral("observacion= "), cons.StrQuoted(observacion)},
     };
+    // Of a stored quotation, written only when this object changed them: a state or parent set
+    // meanwhile stays.
+    if (nueva || estado != estado_leido_)
+        asignaciones.prepend({QStringLiteral("estado= "), QString::number(estado)});
+    if (nueva || padre != padre_leido_)
+        asignaciones.prepend({QStringLiteral("padre= "), QString::number(padre)});
     QStringList sql{QStringLiteral("update COTI0001 set ")};
     for (const auto &[columna, valor] : asignaciones)
         sql << columna + valor + (columna == asignaciones.last().first ? QString() : coma);

@@ -5,6 +5,7 @@
 #include "trubros.h"
 #include "vigencia.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -60,8 +61,12 @@ public:
     // False (and an empty quotation) when there is no such code.
     virtual bool cargo(int cod);
     // Stores the header and every billing item in one transaction, reserving a code for a new
-    // quotation; on failure the stored quotation stays as it was and the error propagates.
-    void salvo();
+    // quotation; on failure the stored quotation stays as it was and the error propagates. A
+    // stored quotation is locked and checked first: ConflictoGuardado when another workstation
+    // deleted it, or changed it since cargo read it (unless sobre_cambios: the user chose to save
+    // over those changes). The state and the parent are written only when they differ from
+    // those read, so an answer recorded meanwhile stays.
+    void salvo(bool sobre_cambios = false);
     // Deletes the quotation with its billing items and log, all or nothing.
     void elimino(int cod);
     void set_estado(int cod, int nuevo_estado);
@@ -113,6 +118,15 @@ protected:
 
 private:
     void reservo_codigo();
-    void actualizo_cabecera();
+    // Locks the stored quotation and checks that it is as cargo read it.
+    void verifico_guardada(bool sobre_cambios);
+    // Every column of a new quotation; of a stored one, the state and parent only when changed.
+    void actualizo_cabecera(bool nueva);
     void llenar_nombres(ItemList &combo, const QStringList &sql);
+
+    // What cargo read: the digest of the stored quotation (empty when it was not loaded, or
+    // saved since), and its state and parent.
+    QByteArray huella_;
+    int estado_leido_ = -1;
+    int padre_leido_ = -1;
 };

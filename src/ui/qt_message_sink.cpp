@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -32,4 +33,17 @@ bool QtMessageSink::askConfirmation(const QString &text)
     return showBox(QMessageBox::Question, QStringLiteral("Confirmación"), text,
                    QMessageBox::Ok | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Ok;
+}
+
+int QtMessageSink::askChoice(const QString &text, const QStringList &choices)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmación"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QAbstractButton *> buttons;
+    for (const QString &choice : choices)
+        buttons << box.addButton(choice, QMessageBox::ActionRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }

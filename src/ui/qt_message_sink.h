@@ -10,4 +10,6 @@ public:
     void showInformation(const QString &text) override;
     // A box with the buttons OK and No; true only for OK.
     bool askConfirmation(const QString &text) override;
+    // A box with one button per choice, the first the default.
+    int askChoice(const QString &text, const QStringList &choices) override;
 };

@@ -109,6 +109,6 @@ void TCoti_General::btnAceptarClick()
         || !fecha_correcta() || !vigencia_correcta() || !nombre_libre())
         return;
     tomo_cabecera();
-    Cotizacion->salvo();
-    accept();
+    if (guardo())
+        accept();
 }

@@ -12,7 +12,7 @@ public:
     // id_usuario: the logged-in user, recorded as the author of the saved quotation.
     explicit TCoti_General(int id_usuario, QWidget *parent = nullptr);
 
-    void cargo_form();
+    void cargo_form() override;
     void CopiarRubros1Click();
     void SpeedButton1Click() override;
     void btnAceptarClick();

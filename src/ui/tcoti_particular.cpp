@@ -210,8 +210,8 @@ void TCoti_Particular::btnOkClick()
         return;
     tomo_cabecera();
     tomo_datos_cliente();
-    CotiCliente->salvo();
-    accept();
+    if (guardo())
+        accept();
 }
 
 void TCoti_Particular::tomo_datos_cliente()

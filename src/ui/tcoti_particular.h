@@ -15,7 +15,7 @@ public:
     // id_usuario: the logged-in user, recorded as the author of the saved quotation.
     explicit TCoti_Particular(int id_usuario, QWidget *parent = nullptr);
 
-    void cargo_form();
+    void cargo_form() override;
     void clienteExit();
     void plazo_pagoExit();
     void padreChange();

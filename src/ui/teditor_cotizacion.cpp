@@ -4,8 +4,8 @@
 #include "catalogos_globales.h"
 #include "combo_box_helpers.h"
 #include "cotizaciones_globales.h"
-#include "edatabaseerror.h"
 #include "globales.h"
+#include "guardado_vigilado.h"
 #include "iconos_estado.h"
 #include "installation_settings.h"
 #include "item_list_view.h"
@@ -16,7 +16,7 @@
 #include "tlog.h"
 #include "tmonedas.h"
 #include "trubro_fact.h"
-#include "tsecurity_lookups.h"
+#include "usuarios_del_log.h"
 #include "ttipo_oper.h"
 #include "ttipo_transporte.h"
 
@@ -54,34 +54,6 @@ void muestro_dia(QLineEdit *campo, TDateTime dia)
 bool en_blanco(const QLineEdit *campo)
 {
     return campo->text().remove(QLatin1Char('/')).trimmed().isEmpty();
-}
-
-// The login name of a user; empty when there is none, also where the quotation database holds
-// no security tables (security switched off).
-QString nombre_usuario(int id)
-{
-    try {
-        return TSecurityLookups(DbCoti).doy_nombre_usuario(id);
-    } catch (const EDatabaseError &) {
-        return QString();
-    }
-}
-
-// The managers' answer that left the quotation accepted or rejected: the latest entry of its
-// log with that action, by a user. None in any other state.
-std::optional<Tautorizacion> ultima_respuesta(int estado)
-{
-    const QString accion = estado == Tcotizacion::ACEPTADA    ? QStringLiteral("A")
-                           : estado == Tcotizacion::RECHAZADA ? QStringLiteral("R")
-                                                               : QString();
-    std::optional<Tautorizacion> ultima;
-    for (int i = 0; !accion.isEmpty() && i < Autorizaciones->count(); ++i) {
-        const Tautorizacion &entrada = Autorizaciones->getItem(i);
-        if (entrada.tipo == accion && entrada.usuario >= 0
-            && (!ultima || entrada.fecha >= ultima->fecha))
-            ultima = entrada;
-    }
-    return ultima;
 }
 
 // " — aceptada por cpereira el 16/12/2025 11:45", as rich text; empty without an answer.
@@ -493,6 +465,20 @@ bool TEditorCotizacion::nombre_libre()
     }
     coti.estado = Tcotizacion::EN_ARMADO;
     return true;
+}
+
+bool TEditorCotizacion::guardo()
+{
+    switch (GuardadoVigilado(cotizacion()).guardo()) {
+    case GuardadoVigilado::Resultado::Guardada:
+        return true;
+    case GuardadoVigilado::Resultado::Recargada:
+        cargo_form();
+        return false;
+    case GuardadoVigilado::Resultado::SigueEditando:
+        return false;
+    }
+    return false;
 }
 
 void TEditorCotizacion::tomo_cabecera()

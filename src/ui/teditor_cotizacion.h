@@ -81,6 +81,8 @@ protected:
 
     virtual Tcotizacion &cotizacion() const = 0;
     virtual bool es_particular() const = 0;
+    // Shows the quotation being edited in the window's fields and lists.
+    virtual void cargo_form() = 0;
     // False, after saying why, when no billing item may be added yet.
     virtual bool puedo_agregar_rubro() { return true; }
     // The operation type, operation, customs office or transport changed.
@@ -93,6 +95,9 @@ protected:
     static void agrego_campo(QGridLayout *grilla, int fila, int columna, const QString &etiqueta,
                              QWidget *control, int ancho = 1);
     QPushButton *aceptar() const { return aceptar_; }
+    // Saves the quotation being edited; true when it was saved. When another workstation changed
+    // or deleted it meanwhile the user chooses what to do; reloading shows the stored quotation.
+    bool guardo();
 
     // Fills the combo with the list, plus an empty entry when asked; nothing selected.
     static void lleno(QComboBox *combo, ItemList lista, bool ordenada, bool con_vacia);

@@ -46,6 +46,9 @@ TEST_P(QuotesRoundTripsTest, SaveAndLoadTakeAFewRoundTripsPerTable)
     proxy()->resetCounts();
     ASSERT_TRUE(Cotizacion->cargo(Cotizacion->codigo));
     const long long cargar = proxy()->roundTrips();
+    proxy()->resetCounts();
+    Cotizacion->salvo();  // a stored quotation is locked and checked first
+    const long long guardar_otra_vez = proxy()->roundTrips();
 
     EXPECT_EQ(Cotizacion->rubros.count(), kRubros);
     EXPECT_EQ(countRows(QStringLiteral("from COTI0007 where CodCoti=%1").arg(Cotizacion->codigo)),
@@ -53,8 +56,10 @@ TEST_P(QuotesRoundTripsTest, SaveAndLoadTakeAFewRoundTripsPerTable)
     // 16 and 12 when written; a statement per row would be thousands.
     EXPECT_LE(guardar, 30);
     EXPECT_LE(cargar, 20);
+    EXPECT_LE(guardar_otra_vez, guardar + 2);
     RecordProperty("round_trips_save", static_cast<int>(guardar));
     RecordProperty("round_trips_load", static_cast<int>(cargar));
+    RecordProperty("round_trips_save_stored", static_cast<int>(guardar_otra_vez));
 }
 
 // The document names each concept, currency and magnitude once, however many rows show it.

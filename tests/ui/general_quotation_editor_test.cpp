@@ -402,4 +402,71 @@ TEST_P(CotiGeneralTest, TheReportShowsTheQuotationAsEdited)
 
 } // namespace
 
+// Another workstation saved the quotation while it was open: the user is told who, and
+// chooses to reload it, keep editing, or save over it after a second question.
+TEST_P(CotiGeneralTest, ASaveOverAnotherWorkstationsOffersThreeChoices)
+{
+    const struct
+    {
+        int eleccion;    // -1: the box closed without a choice
+        bool confirma;   // the second question
+        bool aceptada;   // the window closed, saved
+        const char *guardada;
+        const char *en_ventana;
+    } casos[] = {
+        {0, true, false, "DE OTRA ESTACION", "DE OTRA ESTACION"},   // reload
+        {0, false, false, "DE OTRA ESTACION", "DE ESTA VENTANA"},
+        {1, false, false, "DE OTRA ESTACION", "DE ESTA VENTANA"},   // keep editing
+        {-1, false, false, "DE OTRA ESTACION", "DE ESTA VENTANA"},
+        {2, true, true, "DE ESTA VENTANA", "DE ESTA VENTANA"},      // save over
+        {2, false, false, "DE OTRA ESTACION", "DE ESTA VENTANA"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.eleccion);
+        run({QStringLiteral("update COTI0001 set observacion='ORIGINAL' where codigo=3")});
+        const auto ventana = abro(kExportacionRivera);
+        Tcotizacion otra(&db);
+        ASSERT_TRUE(otra.cargo(kExportacionRivera));
+        otra.observacion = QStringLiteral("DE OTRA ESTACION");
+        otra.funcionario = 2;
+        otra.salvo();
+        ventana->observacion->setText(QStringLiteral("DE ESTA VENTANA"));
+        mensajes.clear();
+        mensajes.prepareChoice(caso.eleccion);
+        mensajes.prepareAnswer(caso.confirma);
+
+        ventana->btnAceptar->click();
+
+        EXPECT_EQ(ventana->result() == QDialog::Accepted, caso.aceptada);
+        EXPECT_EQ(guardado(kExportacionRivera, QStringLiteral("observacion")), caso.guardada);
+        EXPECT_EQ(ventana->observacion->text(), caso.en_ventana);
+        const QStringList preguntas = mensajes.texts(RecordingMessageSink::Kind::Question);
+        ASSERT_FALSE(preguntas.isEmpty());
+        EXPECT_TRUE(preguntas.first().startsWith(
+            QStringLiteral("Otra estación guardó la cotización «EXPORTACIÓN TERRESTRE RIVERA» "
+                           "mientras usted la editaba. ¿Qué desea hacer?")))
+            << preguntas.first().toStdString();
+    }
+}
+
+// A quotation deleted while it was open is offered to be saved whole, as a new one.
+TEST_P(CotiGeneralTest, AQuotationDeletedWhileOpenCanBeSavedAsANewOne)
+{
+    const auto ventana = abro(kExportacionRivera);
+    Tcotizacion(&db).elimino(kExportacionRivera);
+    mensajes.prepareAnswer(true);
+
+    ventana->btnAceptar->click();
+
+    EXPECT_EQ(ventana->result(), QDialog::Accepted);
+    EXPECT_EQ(mensajes.texts(RecordingMessageSink::Kind::Question),
+              QStringList{"Otra estación eliminó la cotización «EXPORTACIÓN TERRESTRE RIVERA» "
+                          "mientras usted la editaba. ¿Desea guardarla como una cotización nueva?"});
+    const int nueva = Cotizacion->doy_codigo(QStringLiteral("EXPORTACIÓN TERRESTRE RIVERA"));
+    EXPECT_GT(nueva, kExportacionRivera);
+    EXPECT_EQ(guardado(nueva, QStringLiteral("estado")), "0");
+    EXPECT_EQ(countRows(QStringLiteral("from COTI0003 where CodCoti=%1").arg(nueva)),
+              Cotizacion->rubros.count());
+}
+
 QM_INSTANTIATE_FOR_ENGINES(CotiGeneralTest);
