@@ -2,6 +2,7 @@
 // first page shown, more read on scrolling, ordered in the database by a header click, filtered
 // in the database, the chosen code right after scrolling and ordering.
 #include "catalogos_globales.h"
+#include "dbconn.h"
 #include "globales.h"
 #include "lista_paginada.h"
 #include "recording_desktop.h"
@@ -302,6 +303,17 @@ TEST_P(PagedListsTest, ClientFilterNarrowsInTheDatabaseTakingTheTextVerbatim)
                           kPrimerCodigo + kCotizaciones - 1}));
     EXPECT_FALSE(paginada_de(ventana)->hay_mas());
     EXPECT_EQ(cuantas(QStringLiteral("from COTI0001")), guardadas);
+}
+
+// An engine without "limit ... offset ..." gets its whole list from one statement.
+TEST_P(PagedListsTest, EngineThatDoesNotPageListsEverythingAtOnce)
+{
+    const QString motor = DbCoti->TipoMotor;
+    DbCoti->TipoMotor = QStringLiteral("INTERBASE");
+    const std::unique_ptr<QDialog> ventana = listas().at(0).abro();
+    DbCoti->TipoMotor = motor;
+    EXPECT_EQ(lista_de(*ventana)->topLevelItemCount(), cuantas(listas().at(0).donde));
+    EXPECT_FALSE(paginada_de(*ventana)->hay_mas());
 }
 
 using PagedListsRoundTripsTest = PagedListsTest;
