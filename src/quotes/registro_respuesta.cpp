@@ -2,6 +2,7 @@
 
 #include "en_transaccion.h"
 #include "fechas.h"
+#include "huella_cotizacion.h"
 #include "tautorizaciones.h"
 #include "tcotizacion.h"
 #include "timpquery.h"
@@ -77,12 +78,33 @@ QString RegistroRespuesta::observacion_de(const Respuesta &respuesta) const
 // finds the quotation answered and changes nothing.
 void RegistroRespuesta::anoto(const Respuesta &respuesta, int gerencia, const QString &observacion)
 {
+    compruebo_version(respuesta, gerencia);
     if (!cambio_estado(respuesta.codigo, estado_de(respuesta.decision)))
         throw Rechazo{motivo_no_pendiente(respuesta.codigo, gerencia)};
     if (!contesto_pedido(respuesta, gerencia, observacion))
         throw Rechazo{QStringLiteral("La cotización %1 no tiene en su log un pedido de "
                                      "aprobación de \"Gerencia\" sin responder.")
                           .arg(respuesta.codigo)};
+}
+
+// An answer recorded meanwhile is said as such; any other change asks for a fresh look.
+void RegistroRespuesta::compruebo_version(const Respuesta &respuesta, int gerencia)
+{
+    if (respuesta.huella_vista.isEmpty())
+        return;
+    TImpQuery cons(cotizaciones_);
+    const std::optional<HuellaCotizacion::Cabecera> guardada =
+        HuellaCotizacion::bloqueo_cabecera(cons, respuesta.codigo);
+    if (!guardada)
+        throw Rechazo{QStringLiteral("La cotización %1 no existe.").arg(respuesta.codigo)};
+    if (HuellaCotizacion::de(cons, respuesta.codigo, *guardada) == respuesta.huella_vista)
+        return;
+    const QString respondida = motivo_no_pendiente(respuesta.codigo, gerencia);
+    throw Rechazo{!respondida.isEmpty()
+                      ? respondida
+                      : QStringLiteral("La cotización %1 cambió desde que la abrió: vuelva a "
+                                       "abrirla para ver la versión guardada antes de responder.")
+                            .arg(respuesta.codigo)};
 }
 
 bool RegistroRespuesta::cambio_estado(int codigo, int estado)

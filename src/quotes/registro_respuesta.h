@@ -2,6 +2,7 @@
 
 #include "tdatetime.h"
 
+#include <QByteArray>
 #include <QString>
 
 class DBConn;
@@ -22,6 +23,9 @@ public:
         QString no_aceptacion;  // a code of the non-acceptance catalogue, or empty
         QString comentario;
         TDateTime fecha = TDateTime::now();
+        // The digest of the quotation as the manager saw it (Tcotizacion::huella); empty: the
+        // answer does not depend on a version seen.
+        QByteArray huella_vista;
     };
 
     struct Resultado
@@ -35,7 +39,8 @@ public:
 
     // Records the answer, or changes nothing and says why: the user is not a member of
     // "Gerencia", the reason is unknown, the quotation is not pending (answered already: by
-    // whom and when) or its log holds no unanswered request. Database errors raise, with
+    // whom and when), it changed since the manager saw it, or its log holds no unanswered
+    // request. Database errors raise, with
     // nothing written.
     Resultado registro(const Respuesta &respuesta);
     // Empty while the quotation awaits an answer; otherwise why it takes none (missing,
@@ -52,6 +57,8 @@ private:
     bool es_miembro(int usuario, int grupo) const;
     QString observacion_de(const Respuesta &respuesta) const;
     void anoto(const Respuesta &respuesta, int gerencia, const QString &observacion);
+    // Raises a refusal when the stored quotation is not the version the manager saw.
+    void compruebo_version(const Respuesta &respuesta, int gerencia);
     bool cambio_estado(int codigo, int estado);
     bool contesto_pedido(const Respuesta &respuesta, int gerencia, const QString &observacion);
     QString motivo_no_pendiente(int codigo, int gerencia);

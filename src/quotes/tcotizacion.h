@@ -71,6 +71,9 @@ public:
     void elimino(int cod);
     void set_estado(int cod, int nuevo_estado);
     void set_padre(int cod);
+    // The digest of the stored quotation as cargo read it; empty when it was not loaded, or was
+    // saved since.
+    const QByteArray &huella() const { return huella_; }
     // 0 when no quotation has that name.
     int doy_codigo(const QString &nom);
     QString doy_nombre(int cod);

@@ -31,7 +31,7 @@ Control *con_nombre(Control *control, const char *nombre)
 
 TResponder::TResponder(const Tcotizacion &coti, const QString &documento_html, int usuario,
                        QWidget *parent)
-    : QDialog(parent), codigo_(coti.codigo), usuario_(usuario)
+    : QDialog(parent), codigo_(coti.codigo), huella_(coti.huella()), usuario_(usuario)
 {
     setObjectName(QStringLiteral("Responder"));
     setWindowTitle(QStringLiteral("Responder Cotización"));
@@ -99,6 +99,7 @@ void TResponder::btnAceptarClick()
         acepta ? RegistroRespuesta::Decision::Aceptar : RegistroRespuesta::Decision::Rechazar;
     respuesta.no_aceptacion = acepta ? QString() : cbMotivo->currentData().toString();
     respuesta.comentario = memComentario->toPlainText().trimmed();
+    respuesta.huella_vista = huella_;
     try {
         const RegistroRespuesta::Resultado resultado =
             RegistroRespuesta(DbCoti, DbCoti).registro(respuesta);

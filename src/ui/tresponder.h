@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 
 class QComboBox;
@@ -38,5 +39,6 @@ private:
     void informo_registro(bool acepta);
 
     int codigo_;
+    QByteArray huella_;  // the quotation as the manager sees it
     int usuario_;
 };

@@ -79,6 +79,25 @@ TEST_P(AnswerWindowTest, AnAnswerThatCannotBeTakenIsRefusedWithItsReason)
     EXPECT_EQ(logGerencia(), "-1||");
 }
 
+// The quotation changed after the manager opened it: the answer would approve a version nobody
+// showed them.
+TEST_P(AnswerWindowTest, AQuotationChangedSinceItWasOpenedIsNotAnswered)
+{
+    auto respuesta = ventana(kAsosa);
+    Tcotizacion otra(&db);
+    ASSERT_TRUE(otra.cargo(kPendiente));
+    otra.rubros.getItem(0).rubro.maximo = 99999;
+    otra.salvo();
+
+    respuesta->btnAceptar->click();
+
+    EXPECT_EQ(respuesta->result(), QDialog::Rejected);
+    EXPECT_EQ(errores(), QStringList{"La cotización 4 cambió desde que la abrió: vuelva a abrirla "
+                                     "para ver la versión guardada antes de responder."});
+    EXPECT_EQ(firstValue(QStringLiteral("select estado from COTI0001 where codigo=4")), "1");
+    EXPECT_EQ(logGerencia(), "-1||");
+}
+
 QM_INSTANTIATE_FOR_SQLITE(AnswerWindowTest);
 
 }  // namespace
