@@ -4,13 +4,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev libqt6sql6-odbc
+  qt6-base-dev libqt6sql6-odbc qt6-webengine-dev fonts-dejavu-core
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql postgresql
   libcurl4-openssl-dev libcrypto++-dev libzip-dev libmicrohttpd-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3 python3-aiosmtpd openssl tinyproxy
-  python3-docx
+  python3-docx poppler-utils
 )
 
 missing=()

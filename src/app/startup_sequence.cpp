@@ -1,6 +1,7 @@
 #include "startup_sequence.h"
 
 #include "desktop_actions.h"
+#include "document_display.h"
 #include "document_folder.h"
 #include "dialogo_transferencia.h"
 #include "mensajes.h"
@@ -9,6 +10,7 @@
 #include "tfrm_inicio.h"
 #include "tprincipal.h"
 #include "tt.h"
+#include "visor_en_ventanas.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,6 +26,7 @@ StartupSequence::~StartupSequence()
 {
     set_message_sink(nullptr);
     set_desktop(nullptr);
+    set_document_viewer(nullptr);
     TransferDisplay::install(nullptr);
 }
 
@@ -55,14 +58,16 @@ bool StartupSequence::quitAfterStartup()
     return qEnvironmentVariableIntValue("QM_QUIT_AFTER_STARTUP") == 1;
 }
 
-// Message boxes, the desktop's open and print actions and the progress of long network
-// transfers; an unattended run has none of them.
+// Message boxes, the desktop's open and print actions, the document viewer and the progress of
+// long network transfers; an unattended run has none of them.
 void StartupSequence::installUserInterface()
 {
     messageBoxes_ = std::make_unique<QtMessageSink>();
     set_message_sink(messageBoxes_.get());
     desktop_ = std::make_unique<SystemDesktop>();
     set_desktop(desktop_.get());
+    viewer_ = std::make_unique<VisorEnVentanas>();
+    set_document_viewer(viewer_.get());
     transfers_ = std::make_unique<DialogoTransferencia>();
     TransferDisplay::install(transfers_.get());
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Desktop;
+class DocumentViewer;
 class MessageSink;
 class TransferDisplay;
 class Tprincipal;
@@ -32,6 +33,7 @@ private:
     QStringList arguments_;
     std::unique_ptr<MessageSink> messageBoxes_;
     std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<DocumentViewer> viewer_;
     std::unique_ptr<TransferDisplay> transfers_;
     std::unique_ptr<Tt> startupForm_;  // holds the shared objects: released after the windows
     std::unique_ptr<Tprincipal> mainWindow_;

@@ -1,6 +1,6 @@
 #include "genero_reporte.h"
 
-#include "desktop_actions.h"
+#include "document_display.h"
 #include "document_file.h"
 
 #include <QStringList>
@@ -183,6 +183,6 @@ QString genero_reporte(const QString &titulo, const QString &subtitulo,
     lines << QStringLiteral("</TABLE>") << QStringLiteral("</BODY></HTML>");
     const QString path = DocumentFile::writeTemporary(QStringLiteral(".HTML"), reportText(lines));
     if (abrir)
-        abro_archivo(path);
+        muestro_documento(path);
     return path;
 }

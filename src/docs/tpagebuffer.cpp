@@ -1,6 +1,7 @@
 #include "tpagebuffer.h"
 
 #include "desktop_actions.h"
+#include "document_display.h"
 #include "document_file.h"
 #include "template_download.h"
 #include "template_text.h"
@@ -145,7 +146,7 @@ QString TPageBuffer::Content2JS() const
 
 void TPageBuffer::ViewContent(const QString &Ext) const
 {
-    abro_archivo(SaveContent(Ext));
+    muestro_documento(SaveContent(Ext));
 }
 
 void TPageBuffer::PrintContent(const QString &Ext) const

@@ -41,8 +41,8 @@ public:
     // The content as a script expression: each line a quoted string followed by "+".
     QString Content2JS() const;
 
-    // The content written to a new temporary file whose name ends with Ext, then opened with the
-    // desktop, printed (a failure is shown to the user), or its path returned.
+    // The content written to a new temporary file whose name ends with Ext, then shown
+    // (muestro_documento), printed (a failure is shown to the user), or its path returned.
     void ViewContent(const QString &Ext) const;
     void PrintContent(const QString &Ext) const;
     QString SaveContent(const QString &Ext) const;

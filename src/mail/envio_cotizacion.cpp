@@ -2,10 +2,13 @@
 
 #include "cotizaciones_globales.h"
 #include "esmtp_error.h"
+#include "formatos_adjunto.h"
+#include "generador_pdf.h"
 #include "mail_message.h"
 #include "mail_settings.h"
 #include "mensaje.h"
 #include "mensajes.h"
+#include "nombre_archivo.h"
 #include "smtp_sender.h"
 #include "tcoti_cliente.h"
 #include "tcotizacion.h"
@@ -13,6 +16,7 @@
 #include "tsecurity_user.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -29,46 +33,16 @@ QByteArray contenido(const QString &archivo)
     return file.readAll();
 }
 
-bool es_caracter_seguro(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-           c == u'-' || c == u'_';
-}
-
-// Letters lose their accents; every run of other characters becomes one "_".
-QString texto_seguro(const QString &texto)
-{
-    QString seguro;
-    for (const QChar c : texto.normalized(QString::NormalizationForm_D)) {
-        if (c.isMark())
-            continue;
-        if (es_caracter_seguro(c))
-            seguro += c;
-        else if (!seguro.endsWith(u'_'))
-            seguro += u'_';
-    }
-    return seguro;
-}
-
-QString sin_separadores_en_los_extremos(QString texto)
-{
-    while (texto.startsWith(u'_') || texto.startsWith(u'-'))
-        texto.remove(0, 1);
-    while (texto.endsWith(u'_') || texto.endsWith(u'-'))
-        texto.chop(1);
-    return texto;
-}
-
 }  // namespace
 
-QString EnvioCotizacion::nombre_adjunto(int codigo, const QString &nombre)
+QString EnvioCotizacion::nombre_adjunto(int codigo, const QString &nombre,
+                                        const QString &extension)
 {
-    const QString seguro = sin_separadores_en_los_extremos(
-        sin_separadores_en_los_extremos(texto_seguro(nombre)).left(kLargoNombreAdjunto));
+    const QString seguro = NombreArchivo::seguro(nombre, kLargoNombreAdjunto);
     QString archivo = QStringLiteral("Cotizacion-") + QString::number(codigo);
     if (!seguro.isEmpty())
         archivo += u'-' + seguro;
-    return archivo + QStringLiteral(".html");
+    return archivo + u'.' + extension;
 }
 
 EnvioCotizacion::Modo EnvioCotizacion::modo_de(bool particular, bool notificacion)
@@ -101,10 +75,7 @@ MailMessage EnvioCotizacion::armo_mensaje(const QString &dirhtml, const mensaje 
     message.to = m.mail.trimmed();
     message.htmlBody = contenido(m.archivo);
     message.subject = asunto();
-    if (modo_ != Modo::Notificacion) {
-        message.attachmentFile = adjunto(dirhtml);
-        message.attachmentName = nombre_adjunto(cotizacion().codigo, cotizacion().nombre);
-    }
+    message.attachments = adjuntos(dirhtml);
     return message;
 }
 
@@ -129,7 +100,27 @@ QString EnvioCotizacion::asunto() const
     return QStringLiteral("Cotización - ") + Cotizacion->nombre;
 }
 
-QString EnvioCotizacion::adjunto(const QString &dirhtml) const
+QList<MailMessage::Attachment> EnvioCotizacion::adjuntos(const QString &dirhtml) const
+{
+    const FormatosAdjunto formatos = FormatosAdjunto::leo();
+    if (!formatos.html && !formatos.pdf)
+        return {};
+    const QString html = documento_html(dirhtml);
+    if (html.isEmpty())
+        return {};
+    const int codigo = cotizacion().codigo;
+    const QString nombre = cotizacion().nombre;
+    QList<MailMessage::Attachment> lista;
+    if (formatos.html)
+        lista << MailMessage::Attachment{html, nombre_adjunto(codigo, nombre), "text/html"};
+    if (formatos.pdf)
+        lista << MailMessage::Attachment{documento_pdf(html),
+                                         nombre_adjunto(codigo, nombre, QStringLiteral("pdf")),
+                                         "application/pdf"};
+    return lista;
+}
+
+QString EnvioCotizacion::documento_html(const QString &dirhtml) const
 {
     const std::unique_ptr<TPageBuffer> pag = modo_ == Modo::Particular
                                                  ? CotiCliente->genero_coti_cli(dirhtml)
@@ -139,6 +130,14 @@ QString EnvioCotizacion::adjunto(const QString &dirhtml) const
         return QString();
     }
     return pag->SaveContent(QStringLiteral(".HTML"));
+}
+
+QString EnvioCotizacion::documento_pdf(const QString &html)
+{
+    const QFileInfo documento(html);
+    const QString pdf = documento.path() + u'/' + documento.completeBaseName() + QStringLiteral(".PDF");
+    GeneradorPdf().genero(html, pdf);
+    return pdf;
 }
 
 QString EnvioCotizacion::remitente(const MailSettings &settings) const

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // One e-mail as the SMTP sender puts it on the wire: a single recipient, an empty plain-text
-// alternative beside the HTML body, and at most one HTML file attached.
+// alternative beside the HTML body, and the files attached, in order.
 struct MailMessage
 {
+    struct Attachment
+    {
+        QString file;
+        QString name;   // the name the recipient sees; empty: the file's own
+        QByteArray type;  // the MIME type
+    };
+
     QString fromAddress;
     QString fromName;
     QString to;
     QString subject;
     QByteArray htmlBody;
-    QString attachmentFile;  // empty: no attachment
-    QString attachmentName;  // the name the recipient sees; empty: the file's own
+    QList<Attachment> attachments;
 };

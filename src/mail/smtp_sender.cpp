@@ -248,7 +248,7 @@ private:
         return part;
     }
 
-    // multipart/mixed: the plain-text and HTML alternatives, then the attachment.
+    // multipart/mixed: the plain-text and HTML alternatives, then the attachments.
     void buildBody(const MailMessage &message)
     {
         mime_ = curl_mime_init(handle_.get());
@@ -259,14 +259,18 @@ private:
         curl_mimepart *body = curl_mime_addpart(mime_);
         curl_mime_subparts(body, alternatives);
         curl_mime_type(body, "multipart/alternative");
-        if (message.attachmentFile.isEmpty())
-            return;
-        curl_mimepart *attachment = curl_mime_addpart(mime_);
-        curl_mime_filedata(attachment, message.attachmentFile.toLocal8Bit().constData());
-        if (!message.attachmentName.isEmpty())
-            curl_mime_filename(attachment, message.attachmentName.toUtf8().constData());
-        curl_mime_type(attachment, "text/html");
-        curl_mime_encoder(attachment, "base64");
+        for (const MailMessage::Attachment &attachment : message.attachments)
+            addAttachment(attachment);
+    }
+
+    void addAttachment(const MailMessage::Attachment &attachment)
+    {
+        curl_mimepart *part = curl_mime_addpart(mime_);
+        curl_mime_filedata(part, attachment.file.toLocal8Bit().constData());
+        if (!attachment.name.isEmpty())
+            curl_mime_filename(part, attachment.name.toUtf8().constData());
+        curl_mime_type(part, attachment.type.constData());
+        curl_mime_encoder(part, "base64");
     }
 
     bool sendsCredentials_;

@@ -78,7 +78,7 @@ TEST_P(EnvioCotizacionTest, EachModeHasItsSubjectAndAttachment)
     {
         EnvioCotizacion::Modo modo;
         QString asunto;
-        QString en_el_adjunto;  // empty: no attachment
+        QString en_el_adjunto;
         QString nombre_adjunto;
     };
     const QList<Caso> casos{
@@ -90,8 +90,10 @@ TEST_P(EnvioCotizacionTest, EachModeHasItsSubjectAndAttachment)
          QStringLiteral("Cotización - ") + CotiCliente->cliente + QStringLiteral(" - ") + CotiCliente->nombre,
          CotiCliente->cliente.toHtmlEscaped(),
          QStringLiteral("Cotizacion-%1-Ano_2026_caneria.html").arg(CotiCliente->codigo)},
-        {EnvioCotizacion::Modo::Notificacion, QStringLiteral("Notificacion Cotizacion"), QString(),
-         QString()}};
+        {EnvioCotizacion::Modo::Notificacion, QStringLiteral("Notificacion Cotizacion"),
+         Cotizacion->nombre.toHtmlEscaped(),
+         QStringLiteral("Cotizacion-%1-IMPORTACION_MARITIMA_MONTEVIDEO_2026.html")
+             .arg(Cotizacion->codigo)}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.asunto.toStdString());
         EXPECT_TRUE(envio(caso.modo, plantillas()));
@@ -101,7 +103,6 @@ TEST_P(EnvioCotizacionTest, EachModeHasItsSubjectAndAttachment)
         EXPECT_EQ(MailTest::partBody(recibido, QStringLiteral("text/html"), false),
                   QStringLiteral("<html><body>Aprobación pendiente</body></html>"));
         const QString adjunto = MailTest::partBody(recibido, QStringLiteral("text/html"), true);
-        EXPECT_EQ(adjunto.isEmpty(), caso.en_el_adjunto.isEmpty());
         EXPECT_TRUE(adjunto.contains(caso.en_el_adjunto));
         EXPECT_EQ(nombre_del_adjunto(recibido), caso.nombre_adjunto);
     }

@@ -1,8 +1,9 @@
 """aiosmtpd handler of the mail tests: refuses recipients whose address starts with
-"rechazado" and writes every accepted message, parsed, as one JSON file into $QM_SMTP_DIR (with
-whether it came over an encrypted connection, and the instant its Date header names, in seconds
-since the epoch, or null when it names none). A stalling handler never answers MAIL."""
+"rechazado" and writes every accepted message, parsed (text parts decoded, others in base64),
+as one JSON file into $QM_SMTP_DIR (with whether it came over an encrypted connection, and the
+instant its Date header names, in seconds since the epoch, or null when it names none). A stalling handler never answers MAIL."""
 import asyncio
+import base64
 import email
 import email.header
 import email.policy
@@ -21,10 +22,13 @@ def _parts(message):
     for part in message.walk():
         if part.is_multipart():
             continue
+        payload = part.get_payload(decode=True)
+        text = part.get_content_maintype() == 'text'
         yield {'type': part.get_content_type(),
                'encoding': part.get('Content-Transfer-Encoding', ''),
                'filename': part.get_filename() or '',
-               'body': part.get_payload(decode=True).decode(part.get_content_charset() or 'utf-8')}
+               'body': payload.decode(part.get_content_charset() or 'utf-8') if text else '',
+               'base64': '' if text else base64.b64encode(payload).decode('ascii')}
 
 
 def _date_seconds(message):

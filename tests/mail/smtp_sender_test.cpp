@@ -79,8 +79,8 @@ TEST_F(SmtpSenderTest, TheServerReceivesOneRecipientTheHeadersTheHtmlBodyAndTheA
     SmtpPeer peer;
     MailMessage message = messageTo(QStringLiteral("cliente@acme.test"));
     const QString document = QStringLiteral("<html><body>Cotización PRUEBA</body></html>");
-    message.attachmentFile = writeFile(QStringLiteral("GESlzQkAo.HTML"), document.toUtf8());
-    message.attachmentName = QStringLiteral("Cotizacion-12-PRUEBA.html");
+    message.attachments = {{writeFile(QStringLiteral("GESlzQkAo.HTML"), document.toUtf8()),
+                            QStringLiteral("Cotizacion-12-PRUEBA.html"), "text/html"}};
 
     SmtpSender(settingsOf(peer)).envio(message);
 
@@ -366,7 +366,8 @@ TEST_F(SmtpSenderTest, AMessagePastTheSizeLimitOrCancelledIsNotSent)
          QStringLiteral("Transferencia cancelada por el usuario")}};
     SmtpPeer peer;
     MailMessage message = messageTo(QStringLiteral("cliente@acme.test"));
-    message.attachmentFile = writeFile(QStringLiteral("grande.HTML"), QByteArray(8192, 'x'));
+    message.attachments = {
+        {writeFile(QStringLiteral("grande.HTML"), QByteArray(8192, 'x')), QString(), "text/html"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         setInstallationValue(QStringLiteral("NetworkMaxBytes"), c.maxBytes);
