@@ -3,6 +3,7 @@
 // "code<TAB>name" for each quotation saved.
 //   quotation_saver ALIAS PREFIX COUNT
 #include "dbconn.h"
+#include "estacion_de_prueba.h"
 #include "edatabaseerror.h"
 #include "tcotizacion.h"
 
@@ -31,17 +32,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList args = application.arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "usage: quotation_saver ALIAS PREFIX COUNT\n";
-        return 2;
-    }
-    TDBParameters parameters;
-    parameters.Alias = args.at(1);
     DBConn db;
-    if (!db.Connect(parameters, {})) {
-        QTextStream(stderr) << "cannot connect: " << db.lastError() << '\n';
-        return 1;
-    }
+    if (const int fallo = conecto_estacion(args, "quotation_saver ALIAS PREFIX COUNT", db))
+        return fallo;
     QTextStream out(stdout);
     out << "ready" << Qt::endl;
     QTextStream(stdin).readLine();

@@ -4,6 +4,7 @@
 // "edit" renames the quotation's first billing item to "CAMBIO DE OTRA ESTACION" and saves.
 #include "conflicto_guardado.h"
 #include "dbconn.h"
+#include "estacion_de_prueba.h"
 #include "tcotizacion.h"
 
 #include <QCoreApplication>
@@ -13,17 +14,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList args = application.arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "usage: quotation_writer ALIAS CODE edit|delete\n";
-        return 2;
-    }
-    TDBParameters parameters;
-    parameters.Alias = args.at(1);
     DBConn db;
-    if (!db.Connect(parameters, {})) {
-        QTextStream(stderr) << "cannot connect: " << db.lastError() << '\n';
-        return 1;
-    }
+    if (const int fallo = conecto_estacion(args, "quotation_writer ALIAS CODE edit|delete", db))
+        return fallo;
     const int codigo = args.at(2).toInt();
     Tcotizacion coti(&db);
     if (!coti.cargo(codigo))
