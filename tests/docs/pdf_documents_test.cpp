@@ -19,9 +19,6 @@
 
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -192,25 +189,22 @@ TEST_F(GeneradorPdfTest, AFailedRenderingLeavesThePreviousPdfWhole)
     EXPECT_EQ(anterior.readAll(), QByteArray("%PDF anterior"));
 }
 
-// A document whose image is a pipe nobody writes to never finishes loading.
-TEST_F(GeneradorPdfTest, ARendererThatStallsIsAbandonedWhenItsTimeIsUp)
+// A document far larger than the engine can lay out and print in the time it is given.
+TEST_F(GeneradorPdfTest, AnEngineThatDoesNotFinishInTimeIsAbandoned)
 {
-    const QString tubo = carpeta.filePath(QStringLiteral("logo.png"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
-    const QString trabado =
-        escribo(QStringLiteral("trabado.html"), "<html><body><img src=\"logo.png\">Hola</body></html>");
-    const QString destino = carpeta.filePath(QStringLiteral("trabado.pdf"));
+    QByteArray filas;
+    for (int i = 0; i < 20000; ++i)
+        filas += "<tr><td>RUBRO " + QByteArray::number(i) + "</td><td>100.00</td></tr>";
+    const QString grande = escribo(QStringLiteral("grande.html"),
+                                   "<html><body><table>" + filas + "</table></body></html>");
+    const QString destino = carpeta.filePath(QStringLiteral("grande.pdf"));
 
     const QString error = error_de(
-        [&] { GeneradorPdf(std::chrono::milliseconds(1500)).genero(trabado, destino); });
+        [&] { GeneradorPdf(std::chrono::milliseconds(50)).genero(grande, destino); });
 
-    EXPECT_EQ(error, QStringLiteral("El PDF de %1 no se terminó de generar en 1.5 segundos.")
-                         .arg(trabado));
+    EXPECT_EQ(error, QStringLiteral("El PDF de %1 no se terminó de generar en 0.05 segundos.")
+                         .arg(grande));
     EXPECT_FALSE(QFile::exists(destino));
-    // The engine's reader of the pipe gets its end, so that the engine can shut down.
-    const int escritor = ::open(QFile::encodeName(tubo).constData(), O_WRONLY | O_NONBLOCK);
-    if (escritor >= 0)
-        ::close(escritor);
 }
 
 TEST(MargenesPaginaTest, TheFirstPageRuleGivesTheMarginsAsCssSpreadsThem)

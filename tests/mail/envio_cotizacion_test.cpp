@@ -2,13 +2,17 @@
 #include "envio_cotizacion.h"
 #include "mail_fixture.h"
 #include "mensaje.h"
+#include "pdf_leido.h"
 #include "quotes_fixture.h"
 #include "recording_message_sink.h"
 #include "tcoti_cliente.h"
 #include "tcotizacion.h"
+#include "settings_location.h"
 #include "tsecurity_user.h"
 
+#include <QDir>
 #include <QJsonArray>
+#include <QSettings>
 
 namespace {
 
@@ -28,9 +32,39 @@ QString nombre_del_adjunto(const QJsonObject &recibido)
     return QString();
 }
 
+struct Adjunto
+{
+    QString nombre;
+    QString tipo;
+    QByteArray contenido;
+};
+
+QList<Adjunto> adjuntos_de(const QJsonObject &recibido)
+{
+    QList<Adjunto> adjuntos;
+    for (const QJsonValue &valor : recibido.value(QStringLiteral("parts")).toArray()) {
+        const QJsonObject parte = valor.toObject();
+        const QString nombre = parte.value(QStringLiteral("filename")).toString();
+        if (!nombre.isEmpty())
+            adjuntos << Adjunto{nombre, parte.value(QStringLiteral("type")).toString(),
+                                QByteArray::fromBase64(
+                                    parte.value(QStringLiteral("base64")).toString().toLatin1())};
+    }
+    return adjuntos;
+}
+
+QStringList nombres(const QList<Adjunto> &adjuntos)
+{
+    QStringList lista;
+    for (const Adjunto &adjunto : adjuntos)
+        lista << adjunto.nombre;
+    return lista;
+}
+
 }  // namespace
 
-// The approval requests and notices of the demo quotations, mailed to a real server.
+// The approval requests and notices of the demo quotations, mailed to a real server, the
+// quotation's document attached as HTML and PDF as the installation wants it.
 class EnvioCotizacionTest : public QuotesTest
 {
 protected:
@@ -44,6 +78,27 @@ protected:
         settings.puerto = QString::number(peer.port());
         settings.login = QStringLiteral("0");
         settings.grabo();
+    }
+
+    void TearDown() override
+    {
+        QFile::remove(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"));
+        QuotesTest::TearDown();
+    }
+
+    static void instalacion(const QString &clave, const QString &valor)
+    {
+        QDir().mkpath(SettingsLocation::systemDirectory());
+        QSettings(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"),
+                  QSettings::IniFormat)
+            .setValue(QStringLiteral("Instalacion/") + clave, valor);
+    }
+
+    // The attachments of the approval request of the demo's first general quotation.
+    QList<Adjunto> adjuntos_del_pedido()
+    {
+        EXPECT_TRUE(envio(EnvioCotizacion::Modo::General, plantillas()));
+        return peer.messages().isEmpty() ? QList<Adjunto>() : adjuntos_de(peer.messages().constLast());
     }
 
     // Sends to one recipient in the mode; the progress texts go to estados.
@@ -151,6 +206,63 @@ TEST_P(EnvioCotizacionTest, AddressesAreTrimmed)
     EXPECT_EQ(recibido.value(QStringLiteral("mail_from")).toString(), QStringLiteral("ana@aduana.test"));
     EXPECT_EQ(recibido.value(QStringLiteral("rcpt_tos")).toArray(),
               QJsonArray{QStringLiteral("gerente@acme.test")});
+}
+
+TEST_P(EnvioCotizacionTest, ThePdfIsAValidDocumentOfTheQuotationNamedAfterIt)
+{
+    ASSERT_TRUE(Cotizacion->cargo(demoCodes(false).first()));
+    const QList<Adjunto> adjuntos = adjuntos_del_pedido();
+
+    const QString base = QStringLiteral("Cotizacion-%1-IMPORTACION_MARITIMA_MONTEVIDEO_2026")
+                             .arg(Cotizacion->codigo);
+    ASSERT_EQ(nombres(adjuntos), (QStringList{base + QStringLiteral(".html"),
+                                              base + QStringLiteral(".pdf")}));
+    const Adjunto &pdf = adjuntos.at(1);
+    EXPECT_EQ(pdf.tipo, QStringLiteral("application/pdf"));
+    EXPECT_TRUE(pdf.contenido.startsWith("%PDF-"));
+    const PdfLeido leido = PdfLeido::de_bytes(pdf.contenido);
+    EXPECT_TRUE(leido.contiene(Cotizacion->nombre));
+    EXPECT_TRUE(leido.tamano().endsWith(QStringLiteral("(A4)")));
+    EXPECT_TRUE(mensajes.messages().isEmpty());
+}
+
+TEST_P(EnvioCotizacionTest, TheInstallationTurnsEitherFormOff)
+{
+    const struct
+    {
+        QString html;
+        QString pdf;
+        QStringList extensiones;
+    } casos[] = {
+        {QStringLiteral("0"), QString(), {QStringLiteral("pdf")}},
+        {QStringLiteral("1"), QStringLiteral("no"), {QStringLiteral("html")}},
+        {QStringLiteral("false"), QStringLiteral(" NO "), {}},
+        {QStringLiteral("si"), QStringLiteral("1"), {QStringLiteral("html"), QStringLiteral("pdf")}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE((caso.html + u'/' + caso.pdf).toStdString());
+        instalacion(QStringLiteral("AdjuntoHtml"), caso.html);
+        instalacion(QStringLiteral("AdjuntoPdf"), caso.pdf);
+        QStringList extensiones;
+        for (const QString &nombre : nombres(adjuntos_del_pedido()))
+            extensiones << nombre.section(u'.', -1);
+        EXPECT_EQ(extensiones, caso.extensiones);
+    }
+}
+
+// A name with separators, dots, quotes and control characters gives safe attachment names, and
+// the PDF is still made.
+TEST_P(EnvioCotizacionTest, AHostileNameGivesSafeAttachmentNames)
+{
+    ASSERT_TRUE(Cotizacion->cargo(demoCodes(false).first()));
+    Cotizacion->nombre = QStringLiteral("../../etc/\"pass\twd\"\r\nX-Y: z\x01/..");
+
+    const QList<Adjunto> adjuntos = adjuntos_del_pedido();
+
+    ASSERT_EQ(nombres(adjuntos),
+              (QStringList{QStringLiteral("Cotizacion-%1-etc_pass_wd_X-Y_z.html").arg(Cotizacion->codigo),
+                           QStringLiteral("Cotizacion-%1-etc_pass_wd_X-Y_z.pdf").arg(Cotizacion->codigo)}));
+    EXPECT_TRUE(adjuntos.at(1).contenido.startsWith("%PDF-"));
 }
 
 // Names typed by users, hostile ones too, become a safe file name of bounded length.

@@ -1,0 +1,77 @@
+// A quotation of 100 billing items (5 concepts of 3 calculation lines each) from the shipped
+// templates to PDF through the web engine (target: under 1 s). The engine is started once
+// before measuring, as it is after the program's first document.
+#include "generador_pdf.h"
+#include "tpagebuffer.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRubros = 100;
+constexpr int kConceptos = 5;
+constexpr int kLineas = 3;
+
+const QDir kPlantillas(QStringLiteral(QM_SOURCE_DIR "/templates"));
+
+QString filas(const QString &plantilla, int cuantas,
+              const std::function<void(TPageBuffer &, int)> &lleno)
+{
+    TPageBuffer fila;
+    fila.SourceFromFile(kPlantillas.filePath(plantilla));
+    QString texto;
+    for (int i = 0; i < cuantas; ++i) {
+        fila.ResetVarVals();
+        lleno(fila, i);
+        texto += fila.Content() + QStringLiteral("\r\n");
+    }
+    return texto;
+}
+
+// The document written to a temporary file, as the program writes it.
+QString documento_de_cien_rubros()
+{
+    const QString calculo = filas(QStringLiteral("CotiEmpresa.Calculo.html"), kLineas,
+                                  [](TPageBuffer &p, int k) {
+                                      p.SetVarVal(QStringLiteral("condicion"), QStringLiteral("VALOR CIF"));
+                                      p.SetVarVal(QStringLiteral("desde"), QString::number(k * 1000.0, 'f', 2));
+                                      p.SetVarVal(QStringLiteral("hasta"), QString::number((k + 1) * 1000.0, 'f', 2));
+                                      p.SetVarVal(QStringLiteral("tipo_aplica"), QStringLiteral("Porcentual"));
+                                      p.SetVarVal(QStringLiteral("valor"), QStringLiteral("1.5000"));
+                                  });
+    const QString conceptos = filas(QStringLiteral("CotiEmpresa.Concepto.html"), kConceptos,
+                                    [&](TPageBuffer &p, int c) {
+                                        p.SetVarVal(QStringLiteral("nom_concepto"), QStringLiteral("CONCEPTO %1").arg(c));
+                                        p.SetVarVal(QStringLiteral("monto"), QStringLiteral("100.00"));
+                                        p.SetVarVal(QStringLiteral("lineas_calculo"), calculo);
+                                    });
+    const QString rubros = filas(QStringLiteral("CotiEmpresa.Rubro.html"), kRubros,
+                                 [&](TPageBuffer &p, int r) {
+                                     p.SetVarVal(QStringLiteral("nom_rubro"), QStringLiteral("RUBRO %1").arg(r));
+                                     p.SetVarVal(QStringLiteral("minimo"), QStringLiteral("150.00"));
+                                     p.SetVarVal(QStringLiteral("maximo"), QStringLiteral("5000.00"));
+                                     p.SetVarVal(QStringLiteral("conceptos"), conceptos);
+                                 });
+    TPageBuffer pagina;
+    pagina.SourceFromFile(kPlantillas.filePath(QStringLiteral("CotiEmpresa.html")));
+    pagina.SetVarVal(QStringLiteral("nombre_coti"), QStringLiteral("TARIFA DE CIEN RUBROS"));
+    pagina.SetVarVal(QStringLiteral("rubros"), rubros);
+    return pagina.SaveContent(QStringLiteral(".HTML"));
+}
+
+void CienRubrosAPdf(benchmark::State &state)
+{
+    const QString html = documento_de_cien_rubros();
+    const GeneradorPdf generador;
+    generador.pdf_de(html);
+    qint64 bytes = 0;
+    for (auto _ : state)
+        bytes = generador.pdf_de(html).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+} // namespace
+
+BENCHMARK(CienRubrosAPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
