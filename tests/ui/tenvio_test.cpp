@@ -1,4 +1,5 @@
 #include "dialogo_transferencia.h"
+#include "mail_fixture.h"
 #include "mail_settings.h"
 #include "odbc_test_environment.h"
 #include "recording_message_sink.h"
@@ -71,12 +72,16 @@ void pulso_escape(QProgressDialog &dialogo)
 }  // namespace
 
 // The sending window in notification mode against a real SMTP server.
-class TEnvioTest : public ::testing::Test
+// The window's rows and their states; the quotation's document is not attached (the window has
+// no current quotation here).
+class TEnvioTest : public MailTest
 {
 protected:
     void SetUp() override
     {
         OdbcTestEnvironment::instance();
+        setInstallationValue(QStringLiteral("AdjuntoHtml"), QStringLiteral("0"));
+        setInstallationValue(QStringLiteral("AdjuntoPdf"), QStringLiteral("0"));
         usuario.setMail(QStringLiteral("ana@aduana.test"));
         usuario.setLongName(QStringLiteral("Ana Pérez"));
         apunto_al_puerto(peer.port());
