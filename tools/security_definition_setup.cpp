@@ -46,11 +46,11 @@ QStringList definitionRows(DBConn &db, int program)
     return rows;
 }
 
-void applyDefinition(DBConn &db, const QString &path, int program)
+void applyDefinition(DBConn &db, const QString &path, const QDomDocument &document, int program)
 {
     TImpQuery query(&db);
     DefinicionSeguridad definicion(query);
-    switch (definicion.aplico_archivo(path, program)) {
+    switch (definicion.aplico(document, program)) {
     case DefinicionSeguridad::Resultado::NoEsXml:
         throw invalid(path, definicion.error());
     case DefinicionSeguridad::Resultado::SinPrograma:
@@ -78,7 +78,7 @@ QString SecurityDefinitionSetup::load(DBConn &db, const QString &path, int progr
         grants.leo(lectura.documento());
         const QStringList before = definitionRows(db, program);
         en_transaccion(db, [&] {
-            applyDefinition(db, path, program);
+            applyDefinition(db, path, lectura.documento(), program);
             added = grants.aplico();
             if (added == 0 && definitionRows(db, program) == before)
                 throw Unchanged();

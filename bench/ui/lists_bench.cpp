@@ -5,15 +5,17 @@
 // through a latency proxy at the delay of the benchmark's argument (0, 1 and 5 ms each way),
 // reporting round trips. PostgreSQL runs on a server of this run only; without one its
 // benchmarks are skipped, saying why.
-#include "bench_statements.h"
 #include "database_setup.h"
 #include "dbconn.h"
+#include "en_transaccion.h"
 #include "globales.h"
+#include "insercion_filas.h"
 #include "lista_paginada.h"
 #include "objetos_globales.h"
 #include "odbc_test_environment.h"
 #include "postgres_server.h"
 #include "proxied_postgres.h"
+#include "timpquery.h"
 #include "tlistado.h"
 #include "tsel_coti.h"
 
@@ -32,36 +34,32 @@ namespace {
 
 constexpr int kGuardadas = 200000;
 constexpr int kParticulares = 10000;  // the listing's
-constexpr int kFilasPorInsert = 500;
 
 enum class Motor { SQLite, PostgreSQL, PostgreSQLConRetardo };
 
 // kGuardadas quotations: the particular ones first, made in January 2026, the general ones
 // made before; operations and customs offices of the demo catalogues in turn.
-QStringList inserciones()
+void inserto_cotizaciones(DBConn &db)
 {
-    QStringList sentencias;
-    for (int desde = 0; desde < kGuardadas; desde += kFilasPorInsert) {
-        QStringList filas;
-        for (int i = desde; i < desde + kFilasPorInsert; ++i) {
-            const bool particular = i < kParticulares;
-            filas << QStringLiteral("(%1, 'COTIZACION %1', 1, %2, 0, %3, 1, '20260101', '20261231', "
-                                    "1, '%4', %5, 0, %6)")
-                         .arg(100000 + i)
-                         .arg(1 + i % 4)
-                         .arg(1 + i % 5)
-                         .arg(particular ? QStringLiteral("20260105") : QStringLiteral("20250105"))
-                         .arg(i % 4)
-                         .arg(particular ? QStringLiteral("'CLIENTE %1'").arg(i % 500)
-                                         : QStringLiteral("NULL"));
-        }
-        sentencias << QStringLiteral("insert into COTI0001 (codigo, nombre, tipo_oper, operativa, "
-                                     "sub_operativa, receptoria, transporte, vigencia_desde, "
-                                     "vigencia_hasta, funcionario, fecha, estado, padre, cliente) "
-                                     "values ")
-                          + filas.join(QStringLiteral(", "));
+    InsercionFilas filas(QStringLiteral("COTI0001"),
+                         {QStringLiteral("codigo"), QStringLiteral("nombre"), QStringLiteral("tipo_oper"),
+                           QStringLiteral("operativa"), QStringLiteral("sub_operativa"),
+                           QStringLiteral("receptoria"), QStringLiteral("transporte"),
+                           QStringLiteral("vigencia_desde"), QStringLiteral("vigencia_hasta"),
+                           QStringLiteral("funcionario"), QStringLiteral("fecha"), QStringLiteral("estado"),
+                           QStringLiteral("padre"), QStringLiteral("cliente")});
+    for (int i = 0; i < kGuardadas; ++i) {
+        const bool particular = i < kParticulares;
+        filas.agrego({QString::number(100000 + i), QStringLiteral("'COTIZACION %1'").arg(100000 + i),
+                      QStringLiteral("1"), QString::number(1 + i % 4), QStringLiteral("0"),
+                      QString::number(1 + i % 5), QStringLiteral("1"), QStringLiteral("'20260101'"),
+                      QStringLiteral("'20261231'"), QStringLiteral("1"),
+                      particular ? QStringLiteral("'20260105'") : QStringLiteral("'20250105'"),
+                      QString::number(i % 4), QStringLiteral("0"),
+                      particular ? QStringLiteral("'CLIENTE %1'").arg(i % 500) : QStringLiteral("NULL")});
     }
-    return sentencias;
+    TImpQuery q(&db);
+    en_transaccion(db, [&] { filas.ejecuto(q); });
 }
 
 // One database per engine with the demo rows and kGuardadas quotations, made on first use;
@@ -108,7 +106,7 @@ private:
         DatabaseSetup preparo(*db, QStringLiteral(QM_SOURCE_DIR));
         for (const QString &base : DatabaseSetup::databaseNames())
             preparo.run(base, true);
-        run_in_one_transaction(*db, inserciones());
+        inserto_cotizaciones(*db);
         return db.get();
     }
 

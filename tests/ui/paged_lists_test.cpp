@@ -4,6 +4,7 @@
 #include "catalogos_globales.h"
 #include "dbconn.h"
 #include "globales.h"
+#include "insercion_filas.h"
 #include "lista_paginada.h"
 #include "recording_desktop.h"
 #include "seleccion_fixture.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int kCotizaciones = 5000;
 constexpr int kPrimerCodigo = 1001;
 constexpr int kReceptorias = 200;
-constexpr int kFilasPorSentencia = 500;
 const QString kClienteHostil = QStringLiteral("O'Brien'); delete from COTI0001; --");
 
 // Customs offices 100.. named in the opposite order of their codes.
@@ -52,39 +52,37 @@ QStringList receptorias()
 
 // Half general, half of 50 clients; names in an order unlike their codes', each customs office
 // of receptorias() in turn; the last three of the hostile client.
-QString cotizacion(int i)
+// The values of generated quotation i.
+QStringList cotizacion(int i)
 {
     const bool general = i % 2 == 0;
     const QString cliente = i >= kCotizaciones - 3 ? kClienteHostil
                                                    : QStringLiteral("CLIENTE %1").arg(i % 50, 2, 10,
                                                                                      QLatin1Char('0'));
-    return QStringLiteral("(%1, 'COTI %2', 1, %3, 0, %4, 1, '20200101', '20301231', 1, '20250101', "
-                          "%5, 0, %6)")
-        .arg(kPrimerCodigo + i)
-        .arg((i * 7919) % kCotizaciones, 5, 10, QLatin1Char('0'))
-        .arg(1 + i % 4)
-        .arg(100 + i % kReceptorias)
-        .arg(i % 4)
-        .arg(general && i < kCotizaciones - 3 ? QStringLiteral("NULL")
-                                              : QLatin1Char('\'') + QString(cliente).replace(
-                                                    QLatin1Char('\''), QStringLiteral("''"))
-                                                    + QLatin1Char('\''));
+    return {QString::number(kPrimerCodigo + i),
+            QStringLiteral("'COTI %1'").arg((i * 7919) % kCotizaciones, 5, 10, QLatin1Char('0')),
+            QStringLiteral("1"), QString::number(1 + i % 4), QStringLiteral("0"),
+            QString::number(100 + i % kReceptorias), QStringLiteral("1"), QStringLiteral("'20200101'"),
+            QStringLiteral("'20301231'"), QStringLiteral("1"), QStringLiteral("'20250101'"),
+            QString::number(i % 4), QStringLiteral("0"),
+            general && i < kCotizaciones - 3
+                ? QStringLiteral("NULL")
+                : QLatin1Char('\'') + QString(cliente).replace(QLatin1Char('\''), QStringLiteral("''"))
+                      + QLatin1Char('\'')};
 }
 
-QStringList cotizaciones()
+void inserto_cotizaciones(TImpQuery &q)
 {
-    QStringList sentencias;
-    for (int desde = 0; desde < kCotizaciones; desde += kFilasPorSentencia) {
-        QStringList filas;
-        for (int i = desde; i < std::min(desde + kFilasPorSentencia, kCotizaciones); ++i)
-            filas << cotizacion(i);
-        sentencias << QStringLiteral("insert into COTI0001 (codigo, nombre, tipo_oper, operativa, "
-                                     "sub_operativa, receptoria, transporte, vigencia_desde, "
-                                     "vigencia_hasta, funcionario, fecha, estado, padre, cliente) "
-                                     "values ")
-                          + filas.join(QStringLiteral(", "));
-    }
-    return sentencias;
+    InsercionFilas filas(QStringLiteral("COTI0001"),
+                         {QStringLiteral("codigo"), QStringLiteral("nombre"), QStringLiteral("tipo_oper"),
+                          QStringLiteral("operativa"), QStringLiteral("sub_operativa"),
+                          QStringLiteral("receptoria"), QStringLiteral("transporte"),
+                          QStringLiteral("vigencia_desde"), QStringLiteral("vigencia_hasta"),
+                          QStringLiteral("funcionario"), QStringLiteral("fecha"), QStringLiteral("estado"),
+                          QStringLiteral("padre"), QStringLiteral("cliente")});
+    for (int i = 0; i < kCotizaciones; ++i)
+        filas.agrego(cotizacion(i));
+    filas.ejecuto(q);
 }
 
 // One of the three lists: how it opens and searches, the quotations it lists (a from-and-where
@@ -175,7 +173,8 @@ protected:
         SeleccionTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        run(receptorias() + cotizaciones());
+        run(receptorias());
+        inserto_cotizaciones(*query());
     }
 
     int cuantas(const QString &donde) { return countRows(donde); }
