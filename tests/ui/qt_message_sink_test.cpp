@@ -87,4 +87,38 @@ TEST_P(QtMessageSinkTest, ShowsAModalBoxAndReturnsTheAnswer)
 INSTANTIATE_TEST_SUITE_P(Cases, QtMessageSinkTest, testing::ValuesIn(kBoxCases),
                          [](const testing::TestParamInfo<BoxCase> &info) { return info.param.name; });
 
+// A choice box: one button per choice, the first pressed by Enter; the one pressed, or -1 when
+// the box is closed without a choice.
+TEST(QtMessageSinkChoiceTest, ShowsOneButtonPerChoiceAndReturnsThePressedOne)
+{
+    QtMessageSink sink;
+    MessageSink *previous = set_message_sink(&sink);
+    const QStringList opciones{QStringLiteral("Recargar la guardada"),
+                               QStringLiteral("Seguir editando"), QStringLiteral("Guardar encima")};
+    for (const int pulsado : {2, 0, -1}) {
+        SCOPED_TRACE(pulsado);
+        QStringList botones;
+        QString por_defecto;
+        std::function<void()> atiendo = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                QTimer::singleShot(10, atiendo);
+                return;
+            }
+            for (QAbstractButton *boton : box->buttons())
+                botones << boton->text();
+            por_defecto = box->defaultButton()->text();
+            if (pulsado < 0)
+                box->reject();
+            else
+                box->buttons().at(pulsado)->click();
+        };
+        QTimer::singleShot(10, atiendo);
+        EXPECT_EQ(elijo(QStringLiteral("¿Qué desea hacer?"), opciones), pulsado);
+        EXPECT_EQ(botones, opciones);
+        EXPECT_EQ(por_defecto, opciones.first());
+    }
+    set_message_sink(previous);
+}
+
 } // namespace
