@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// One shared installation as the administrator describes it: where its PostgreSQL server is,
+// the names of its four databases, where its files are and what the command is to do.
+struct InstallationTarget
+{
+    enum class Action
+    {
+        SetUp,        // create or complete the installation
+        Check,        // report what is missing, change nothing
+        Workstation,  // this workstation's data sources, then check the program starts
+    };
+
+    Action action = Action::SetUp;
+    QString server = QStringLiteral("localhost");
+    int port = 5432;
+    QString serverLogin = QStringLiteral("postgres");
+    QString serverPasswordFile;
+    QString administratorPasswordFile;
+    QString programPasswordFile;
+
+    // Databases by alias.
+    QString coti = QStringLiteral("cotizaciones");
+    QString dua = QStringLiteral("dua");
+    QString contab = QStringLiteral("contab");
+    QString aduana = QStringLiteral("aduana");
+
+    QString templatesDir = QStringLiteral("/usr/share/cotizaciones/templates");
+    QString programPath = QStringLiteral("/usr/bin/cotizaciones");
+    QString settingsGroup = QStringLiteral("cotizaciones");
+    QString officeName;
+    QString dataDir;  // holds db/; empty: found next to the executable or in the source tree
+    int startSeconds = 60;
+};
