@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its tests and benchmarks need (only those missing).
+# Installs the Debian packages the program, its tests, benchmarks and package build need (only
+# those missing).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   python3 python3-aiosmtpd openssl tinyproxy
   python3-docx poppler-utils
+  debhelper lintian appstream
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, checks that the fuzz targets build and run, and runs every
-# test with ctest (the PostgreSQL tests start their own server on 127.0.0.1).
+# Installs what is missing, builds, checks that the fuzz targets build and run, runs every test
+# with ctest (the PostgreSQL tests start their own server on 127.0.0.1), then builds and checks
+# the Debian packages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QM_BUILD_DIR:-$root/build}
@@ -21,3 +22,5 @@ done
 
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
+
+"$root/scripts/check-packages.sh"
