@@ -64,7 +64,7 @@ check_contents() {
 
 check_program_package() {
   local paths=(
-    /usr/bin/cotizaciones /usr/bin/qm-dbsetup
+    /usr/bin/cotizaciones /usr/bin/cotizaciones-admin /usr/bin/qm-dbsetup
     /usr/share/applications/cotizaciones.desktop
     /usr/share/metainfo/com.quorvanta.cotizaciones.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/cotizaciones.svg
@@ -75,14 +75,13 @@ check_program_package() {
     /usr/share/cotizaciones/db/postgresql/dua.sql
     /usr/share/man/man1/cotizaciones.1.gz
     /usr/share/man/man1/qm-dbsetup.1.gz
+    /usr/share/man/man8/cotizaciones-admin.8.gz
     /usr/share/doc/cotizaciones/guia-administrador.md.gz
   )
   local size
   for size in 16 22 24 32 48 64 128 256; do
     paths+=("/usr/share/icons/hicolor/${size}x${size}/apps/cotizaciones.png")
   done
-  [ -x "$tree/debian/cotizaciones/usr/bin/cotizaciones-admin" ] &&
-    paths+=(/usr/bin/cotizaciones-admin /usr/share/man/man8/cotizaciones-admin.8.gz)
   check_contents cotizaciones "${paths[@]}"
   check_contents cotizaciones-respuestas /usr/bin/cotizaciones-respuestas \
     /lib/systemd/system/cotizaciones-respuestas.service \
@@ -110,10 +109,6 @@ check_libraries() {
 start_program() {
   local unpacked=$1 scratch=$2
   local pg_state=$scratch/pg admin=$unpacked/usr/bin/cotizaciones-admin
-  if [ ! -x "$admin" ]; then
-    echo "cotizaciones-admin is not in the package yet: the program is not started on PostgreSQL"
-    return 0
-  fi
   "$root/scripts/pg-test-server.sh" start "$pg_state"
   trap '"$root/scripts/pg-test-server.sh" stop "$pg_state"; rm -rf "$scratch"' EXIT
   local port
