@@ -62,12 +62,13 @@ SetupReport DatabaseSetup::run(const QString &database, bool withDemo)
     return report;
 }
 
-QStringList DatabaseSetup::layoutPaths(const QString &database) const
+QStringList DatabaseSetup::layoutPaths(const QString &sourceDir, const QString &database,
+                                       const QString &engineFolder)
 {
-    const QDir source(sourceDir_);
+    const QDir source(sourceDir);
     QStringList paths{source.filePath(QStringLiteral("db/schema/%1.sql").arg(database))};
     const QString engineLayout =
-        source.filePath(QStringLiteral("db/%1/%2.sql").arg(engineFolder(db_), database));
+        source.filePath(QStringLiteral("db/%1/%2.sql").arg(engineFolder, database));
     if (QFile::exists(engineLayout))
         paths << engineLayout;
     return paths;
@@ -81,7 +82,7 @@ QString DatabaseSetup::demoPath(const QString &database) const
 void DatabaseSetup::runScripts(const QString &database, bool withDemo, SetupReport &report)
 {
     QList<SqlScript> layouts;
-    for (const QString &path : layoutPaths(database))
+    for (const QString &path : layoutPaths(sourceDir_, database, engineFolder(db_)))
         layouts << SqlScript::fromFile(path);
     const SqlScript demo = withDemo ? SqlScript::fromFile(demoPath(database)) : SqlScript();
     QStringList names;

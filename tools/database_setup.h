@@ -27,12 +27,15 @@ public:
     static SetupReport runOnAlias(const QString &alias, const QString &database, bool withDemo,
                                   const QString &sourceDir);
 
+    // The layout scripts of the database on an engine ("sqlite", "postgresql"), in order.
+    static QStringList layoutPaths(const QString &sourceDir, const QString &database,
+                                   const QString &engineFolder);
+
     DatabaseSetup(DBConn &db, QString sourceDir);
     SetupReport run(const QString &database, bool withDemo);
 
 private:
     static void requireKnownDatabase(const QString &database);
-    QStringList layoutPaths(const QString &database) const;
     QString demoPath(const QString &database) const;
     void runScripts(const QString &database, bool withDemo, SetupReport &report);
     void applyLayout(const SqlScript &script, SetupReport &report);

@@ -3,14 +3,14 @@
 #include "database_setup.h"
 #include "demo_currencies.h"
 #include "demo_security.h"
+#include "ini_file.h"
+#include "random_secret.h"
 #include "security_definition_setup.h"
 #include "setup_error.h"
-#include "settings_store.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -26,68 +26,6 @@ constexpr DemoDatabase demoDatabases[] = {
 constexpr const char *dataSources[] = {"COTI", "DUA", "ADUANA"};
 // The security tables live in the quotation database.
 constexpr const char *securityAlias = "COTI";
-
-struct Setting
-{
-    QString key;
-    QString value;
-};
-
-void makePath(const QString &path)
-{
-    if (!QDir().mkpath(path))
-        throw SetupError(QStringLiteral("cannot create the folder %1").arg(path));
-}
-
-void writeTextFile(const QString &path, const QString &text)
-{
-    makePath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
-        file.write(text.toUtf8()) < 0 || !file.flush())
-        throw SetupError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-}
-
-// Adds to the INI file's section the settings it lacks, leaving the others as they are; the
-// keys added.
-QStringList addMissingSettings(const QString &path, const QString &section,
-                               const QList<Setting> &settings)
-{
-    QStringList added;
-    QStringList missing;
-    for (const Setting &setting : settings) {
-        if (!QFileInfo::exists(path) || leo_ini(path, section, setting.key).isEmpty()) {
-            added << setting.key;
-            missing << setting.key + QLatin1Char('=') + setting.value;
-        }
-    }
-    if (missing.isEmpty())
-        return added;
-    QFile file(path);
-    QStringList lines;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    file.close();
-    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
-    qsizetype at = 0;
-    while (at < lines.size() && lines.at(at).trimmed().compare(header, Qt::CaseInsensitive) != 0)
-        ++at;
-    if (at == lines.size())
-        lines.append(header);
-    for (qsizetype i = 0; i < missing.size(); ++i)
-        lines.insert(at + 1 + i, missing.at(i));
-    if (!lines.constLast().isEmpty())
-        lines.append(QString());  // the file ends with a line break
-    writeTextFile(path, lines.join(QLatin1Char('\n')));
-    return added;
-}
-
-QString randomHex(int bytes)
-{
-    QByteArray secret(bytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(secret.begin(), secret.end());
-    return QString::fromLatin1(secret.toHex());
-}
 
 QString shellQuoted(const QString &text)
 {
@@ -150,17 +88,17 @@ QString DemoInstallation::databaseFile(const QString &alias) const
 
 void DemoInstallation::writeOdbcIni() const
 {
-    makePath(dir_.filePath(QStringLiteral("data")));
+    IniFile::makePath(dir_.filePath(QStringLiteral("data")));
     QString text;
     for (const char *alias : dataSources)
         text += QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=5000\n\n")
                     .arg(QLatin1String(alias), databaseFile(QLatin1String(alias)));
-    writeTextFile(odbcIniPath(), text);
+    IniFile::writeText(odbcIniPath(), text);
 }
 
 void DemoInstallation::writeSystemSettings() const
 {
-    writeTextFile(QDir(settingsRoot()).filePath(QStringLiteral("system/DUA.ini")),
+    IniFile::writeText(QDir(settingsRoot()).filePath(QStringLiteral("system/DUA.ini")),
                   QStringLiteral("[COTIZACION]\nhtml=%1\n").arg(templatesPath()));
 }
 
@@ -170,20 +108,20 @@ void DemoInstallation::writeSystemSettings() const
 void DemoInstallation::writeAnswerLoopSettings()
 {
     const QDir system(QDir(settingsRoot()).filePath(QStringLiteral("system")));
-    QStringList added = addMissingSettings(system.filePath(QStringLiteral("DUA.ini")), QStringLiteral("COTIZACION"),
+    QStringList added = IniFile::addMissing(system.filePath(QStringLiteral("DUA.ini")), QStringLiteral("COTIZACION"),
                        {{QStringLiteral("HOST"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("Port"), QString::number(kMailPort)},
                         {QStringLiteral("Login"), QStringLiteral("0")},
                         {QStringLiteral("Remitente"),
                          QStringLiteral("cotizaciones@despachosdelplata.example")}});
     const QString installation = system.filePath(QStringLiteral("cotizaciones.ini"));
-    added += addMissingSettings(installation, QStringLiteral("Instalacion"),
-                       {{QStringLiteral("RespuestasSecreto"), randomHex(32)},
+    added += IniFile::addMissing(installation, QStringLiteral("Instalacion"),
+                       {{QStringLiteral("RespuestasSecreto"), randomHexSecret(32)},
                         {QStringLiteral("RespuestasDireccion"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("RespuestasPuerto"), QString::number(kAnswerPort)},
                         {QStringLiteral("ApprovalAnswerUrl"),
-                         QStringLiteral("http://127.0.0.1:%1/respuesta").arg(kAnswerPort)}});
-    QFile::setPermissions(installation, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                         QStringLiteral("http://127.0.0.1:%1/respuesta").arg(kAnswerPort)}},
+                       {QFileDevice::ReadOwner | QFileDevice::WriteOwner, {}});
     if (!added.isEmpty())
         messages_ << QStringLiteral("settings added: %1").arg(added.join(QStringLiteral(", ")));
 }
@@ -193,13 +131,13 @@ void DemoInstallation::copyTemplates() const
     const QDir target(templatesPath());
     if (target.exists())
         return;
-    makePath(target.path());
+    IniFile::makePath(target.path());
     const QDir source(QDir(sourceDir_).filePath(QStringLiteral("templates")));
     QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString copy = target.filePath(source.relativeFilePath(file));
-        makePath(QFileInfo(copy).absolutePath());
+        IniFile::makePath(QFileInfo(copy).absolutePath());
         if (!QFile::copy(file, copy))
             throw SetupError(QStringLiteral("cannot copy %1 to %2").arg(file, copy));
     }
@@ -262,5 +200,5 @@ void DemoInstallation::writeEnvFile() const
                              .arg(shellQuoted(mailPath()));
     QFile current(envFilePath());
     if (!current.open(QIODevice::ReadOnly | QIODevice::Text) || current.readAll() != text.toUtf8())
-        writeTextFile(envFilePath(), text);
+        IniFile::writeText(envFilePath(), text);
 }

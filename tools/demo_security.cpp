@@ -4,17 +4,13 @@
 #include "dbconn.h"
 #include "program_family.h"
 #include "security_definition_setup.h"
-#include "security_schema.h"
+#include "security_installation.h"
 #include "setup_error.h"
 #include "stored_password.h"
 #include "tgrupo.h"
 #include "timpquery.h"
 #include "tprograma.h"
-#include "tsecure_imp.h"
-#include "tsecurity_database.h"
 #include "tusuario.h"
-
-#include <QFileInfo>
 
 #include <iterator>
 
@@ -33,15 +29,6 @@ constexpr DemoGroup demoGroups[] = {
     {"Gerencia", "Aprueban las cotizaciones", true},
     {"Operaciones", "Despacho de mercaderías", false},
 };
-
-void createTables(DBConn &db)
-{
-    TImpQuery query(&db);
-    QStringList statements{SecuritySchema::createSistemas()};
-    statements << SecuritySchema::createUserTables() << SecuritySchema::createGrantTables();
-    for (const QString &statement : statements)
-        query.execTolerated({statement});
-}
 
 void addGroups(DBConn &db)
 {
@@ -93,20 +80,7 @@ void DemoSecurity::prepare(const QString &alias, const QString &programPath)
 {
     DBConn db;
     connectToAlias(db, alias);
-
-    TSecureImp interruptor(&db);
-    interruptor.seguridad_esta_activada(alias);
-    interruptor.grabo_activa(true);
-    TSegParams params;
-    int nivel = interruptor.leo_config_seguridad(params);
-
-    createTables(db);
-    TProgram program = ProgramFamily::doy_programa(QFileInfo(programPath).fileName());
-    program.path = programPath;
-    TSecurityDatabase base(&db, interruptor);
-    base.registro_programa(program);
-    base.creo_administrador();
-    base.preparo_base(programPath, nivel, nivel);
+    const TProgram program = SecurityInstallation(db, alias).prepare(programPath);
     addGroups(db);
     addUsers(db);
     grantProgram(db, program);

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // One shared installation as the administrator describes it: where its PostgreSQL server is,
 // the names of its four databases, where its files are and what the command is to do.
 struct InstallationTarget
 {
+    struct Database
+    {
+        QString alias;   // its ODBC data source
+        QString layout;  // its layout in db/: "coti", "dua", "contab", "aduana"
+        QString name;    // on the server
+    };
+
     enum class Action
     {
         SetUp,        // create or complete the installation
@@ -33,4 +42,13 @@ struct InstallationTarget
     QString officeName;
     QString dataDir;  // holds db/; empty: found next to the executable or in the source tree
     int startSeconds = 60;
+
+    static constexpr const char *kProgramLogin = "sysdba";
+
+    QList<Database> databases() const;
+    // The keys of cotizaciones.ini, section "Instalacion", the set-up writes.
+    QStringList installationKeys() const;
+    // The settings files of the installation (cotizaciones.ini, DUA.ini).
+    static QString installationSettingsPath();
+    static QString mailSettingsPath();
 };

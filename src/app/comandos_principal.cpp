@@ -197,10 +197,14 @@ void ComandosPrincipal::Eliminar1Click()
 
 void ComandosPrincipal::ImprimirRTF1Click()
 {
-    if (const auto codigo = elijo_general(Tcotizacion::EN_ARMADO)) {
-        Cotizacion->cargo(*codigo);
+    if (const auto codigo = elijo_general(Tcotizacion::EN_ARMADO))
+        reporte_general(*codigo);
+}
+
+void ComandosPrincipal::reporte_general(int codigo)
+{
+    if (Cotizacion->cargo(codigo))
         Cotizacion->reporte_coti(dir_html);
-    }
 }
 
 void ComandosPrincipal::Enviar1Click()
@@ -217,10 +221,9 @@ void ComandosPrincipal::pido_aprobacion(std::optional<int> codigo, bool particul
 // Among the quotations pending an answer.
 void ComandosPrincipal::Responder1Click()
 {
-    const auto codigo = elijo_general(Tcotizacion::PENDIENTE_DE_RESPUESTA,
-                                      QStringLiteral("Responder Cotización General"));
-    if (codigo && Cotizacion->cargo(*codigo))
-        respondo(*Cotizacion, Cotizacion->genero_coti(dir_html));
+    if (const auto codigo = elijo_general(Tcotizacion::PENDIENTE_DE_RESPUESTA,
+                                          QStringLiteral("Responder Cotización General")))
+        respondo(*codigo, false);
 }
 
 void ComandosPrincipal::respondo(Tcotizacion &coti, std::unique_ptr<TPageBuffer> documento)
@@ -231,15 +234,20 @@ void ComandosPrincipal::respondo(Tcotizacion &coti, std::unique_ptr<TPageBuffer>
 
 void ComandosPrincipal::Prorrogar1Click()
 {
-    const auto padre =
-        elijo_general(Tcotizacion::ACEPTADA, QStringLiteral("Seleccionar Cotizacion Generica"));
-    if (!padre || !Cotizacion->cargo(*padre))
+    if (const auto padre = elijo_general(Tcotizacion::ACEPTADA,
+                                         QStringLiteral("Seleccionar Cotizacion Generica")))
+        prorrogo_general(*padre);
+}
+
+void ComandosPrincipal::prorrogo_general(int padre)
+{
+    if (!Cotizacion->cargo(padre))
         return;
     preparo_sucesora(*Cotizacion);
     if (!edito_general(true, false))
         return;
-    Cotizacion->set_padre(*padre);
-    AvisoProrroga(usuario_(), ventana_).envio(*padre);
+    Cotizacion->set_padre(padre);
+    AvisoProrroga(usuario_(), ventana_).envio(padre);
 }
 
 void ComandosPrincipal::Nueva2Click()
@@ -285,17 +293,22 @@ void ComandosPrincipal::Enviar2Click()
 
 void ComandosPrincipal::Responder2Click()
 {
-    const auto codigo = elijo_particular(Tcotizacion::PENDIENTE_DE_RESPUESTA,
-                                         QStringLiteral("Responder Cotización Particular"), true);
-    if (codigo && CotiCliente->cargo(*codigo))
-        respondo(*CotiCliente, CotiCliente->genero_coti_cli(dir_html));
+    if (const auto codigo = elijo_particular(Tcotizacion::PENDIENTE_DE_RESPUESTA,
+                                             QStringLiteral("Responder Cotización Particular"),
+                                             true))
+        respondo(*codigo, true);
 }
 
 void ComandosPrincipal::Prorrogar2Click()
 {
-    const auto codigo =
-        elijo_particular(Tcotizacion::ACEPTADA, QStringLiteral("Seleccionar Cotizacion Cliente"));
-    if (!codigo || !CotiCliente->cargo(*codigo))
+    if (const auto codigo = elijo_particular(Tcotizacion::ACEPTADA,
+                                             QStringLiteral("Seleccionar Cotizacion Cliente")))
+        prorrogo_particular(*codigo);
+}
+
+void ComandosPrincipal::prorrogo_particular(int codigo)
+{
+    if (!CotiCliente->cargo(codigo))
         return;
     preparo_sucesora(*CotiCliente);
     edito_particular(true, false);
@@ -303,8 +316,13 @@ void ComandosPrincipal::Prorrogar2Click()
 
 void ComandosPrincipal::ReporteWord1Click()
 {
-    const auto codigo = elijo_particular(Tcotizacion::ACEPTADA);
-    if (!codigo || !CotiCliente->cargo(*codigo))
+    if (const auto codigo = elijo_particular(Tcotizacion::ACEPTADA))
+        reporte_particular(*codigo);
+}
+
+void ComandosPrincipal::reporte_particular(int codigo)
+{
+    if (!CotiCliente->cargo(codigo))
         return;
     DocumentoWord documento;
     ReporteWord::escribo(*CotiCliente, documento);
@@ -342,4 +360,43 @@ void ComandosPrincipal::Configuracin1Click()
     TfrmConfi configuracion(ventana_);
     configuracion.cargoForm();
     configuracion.exec();
+}
+
+void ComandosPrincipal::abro(int codigo, bool particular)
+{
+    if (particular)
+        abro_particular(codigo, false);
+    else
+        abro_general(codigo, false);
+}
+
+void ComandosPrincipal::envio(int codigo, bool particular)
+{
+    pido_aprobacion(codigo, particular);
+}
+
+void ComandosPrincipal::respondo(int codigo, bool particular)
+{
+    if (particular) {
+        if (CotiCliente->cargo(codigo))
+            respondo(*CotiCliente, CotiCliente->genero_coti_cli(dir_html));
+    } else if (Cotizacion->cargo(codigo)) {
+        respondo(*Cotizacion, Cotizacion->genero_coti(dir_html));
+    }
+}
+
+void ComandosPrincipal::prorrogo(int codigo, bool particular)
+{
+    if (particular)
+        prorrogo_particular(codigo);
+    else
+        prorrogo_general(codigo);
+}
+
+void ComandosPrincipal::reporte(int codigo, bool particular)
+{
+    if (particular)
+        reporte_particular(codigo);
+    else
+        reporte_general(codigo);
 }

@@ -49,6 +49,14 @@ public:
     void Codigos1Click();
     void Configuracin1Click();
 
+    // The commands on a quotation already chosen (the main window's home), without a picker.
+    // Opening follows the editors' rule: read-only where the user may not modify it.
+    void abro(int codigo, bool particular);
+    void envio(int codigo, bool particular);
+    void respondo(int codigo, bool particular);
+    void prorrogo(int codigo, bool particular);
+    void reporte(int codigo, bool particular);
+
 private:
     // The chosen quotation's code; none when the picker is cancelled or nothing is chosen.
     std::optional<int> elijo_general(int estado_selec, const QString &titulo = {});
@@ -67,6 +75,10 @@ private:
     void pido_aprobacion(std::optional<int> codigo, bool particular);
     // The quotation's document and the answer window, on the loaded quotation.
     void respondo(Tcotizacion &coti, std::unique_ptr<TPageBuffer> documento);
+    void prorrogo_general(int padre);
+    void prorrogo_particular(int codigo);
+    void reporte_general(int codigo);
+    void reporte_particular(int codigo);
 
     QWidget *ventana_;
     std::function<const TSecurityUser &()> usuario_;

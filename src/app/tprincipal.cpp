@@ -2,6 +2,7 @@
 
 #include "comandos_principal.h"
 #include "dbconn.h"
+#include "edatabaseerror.h"
 #include "globales.h"
 #include "program_info.h"
 #include "tautorizaciones.h"
@@ -9,6 +10,7 @@
 #include "tsecurity.h"
 #include "tsecurity_user.h"
 #include "tusuario.h"
+#include "ultimo_ingreso.h"
 #include "window_placement.h"
 
 #include <QEvent>
@@ -161,6 +163,9 @@ Tprincipal::Tprincipal(QWidget *parent)
     creo_barra_herramientas();
     creo_menu_principal();
     creo_barra_estado();
+    panel_ = new PanelInicio(this);
+    setCentralWidget(panel_);
+    connect(panel_, &PanelInicio::pedido, this, &Tprincipal::atiendo);
     conecto_comandos();
     resize(800, 560);
     centro_en_pantalla(this);
@@ -174,8 +179,10 @@ Tprincipal::~Tprincipal() = default;
 // window must not leave the program running without its login.
 bool Tprincipal::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         FormActivate();
+        panel_->pido_refresco();
+    }
     else if (event->type() == QEvent::Show && primera_activacion)
         QTimer::singleShot(0, this, [this] {
             if (primera_activacion)
@@ -209,20 +216,34 @@ void Tprincipal::inicio_seguridad()
     Seguridad->setActive(true);
     Grupo = std::make_unique<TGrupo>(DbCoti);
     Usuario = std::make_unique<Tusuario>(DbCoti);
-    muestro_respuesta();
+    const bool gerente = soy_gerente();
+    muestro_respuesta(gerente);
+    inicio_panel(gerente);
+}
+
+void Tprincipal::inicio_panel(bool gerente)
+{
+    const int id = usuario().Id();
+    panel_->inicio({DbCoti, id, gerente, UltimoIngreso::registro(id, TDateTime::now()),
+                    [this](const QString &control) { return puedo_usar(control, false); }});
 }
 
 // Answering requests is for the managers of "Gerencia" and the administrators; the recording
 // of the answer checks the membership again.
-void Tprincipal::muestro_respuesta()
+void Tprincipal::muestro_respuesta(bool gerente)
 {
-    const QList<QAction *> responder{findChild<QAction *>(QStringLiteral("Responder1")),
-                                     findChild<QAction *>(QStringLiteral("Responder2"))};
-    for (QAction *accion : responder)
-        accion->setVisible(false);  // hidden too when the look-up fails
-    const bool gerente = es_gerente();
-    for (QAction *accion : responder)
-        accion->setVisible(gerente);
+    for (const char *nombre : {"Responder1", "Responder2"})
+        findChild<QAction *>(QLatin1String(nombre))->setVisible(gerente);
+}
+
+// Hidden too when the look-up fails.
+bool Tprincipal::soy_gerente() const
+{
+    try {
+        return es_gerente();
+    } catch (const EDatabaseError &) {
+        return false;
+    }
 }
 
 // Nobody logged in (security switched off, a failed login) is no manager.
@@ -278,12 +299,41 @@ void Tprincipal::conecto_comandos()
         auto correr = [this, comando = comando, nombre_control] {
             if (puedo_usar(nombre_control, true))
                 (comandos_.get()->*comando)();
+            panel_->pido_refresco();
         };
         if (auto *accion = findChild<QAction *>(nombre_control))
             connect(accion, &QAction::triggered, this, correr);
         else if (auto *boton = findChild<QToolButton *>(nombre_control))
             connect(boton, &QToolButton::clicked, this, correr);
     }
+}
+
+// The main window's own command of the same kind decides whether the user may use it.
+void Tprincipal::atiendo(PanelInicio::Accion accion, const ConsultaInicio::Fila &fila)
+{
+    using Comando = void (ComandosPrincipal::*)(int, bool);
+    struct Destino
+    {
+        PanelInicio::Accion accion;
+        const char *control[2];  // general, particular; none for opening
+        Comando comando;
+    };
+    static const Destino destinos[] = {
+        {PanelInicio::Accion::Abrir, {nullptr, nullptr}, &ComandosPrincipal::abro},
+        {PanelInicio::Accion::Enviar, {"Enviar1", "Enviar2"}, &ComandosPrincipal::envio},
+        {PanelInicio::Accion::Responder, {"Responder1", "Responder2"}, &ComandosPrincipal::respondo},
+        {PanelInicio::Accion::Prorrogar, {"Prorrogar1", "Prorrogar2"}, &ComandosPrincipal::prorrogo},
+        {PanelInicio::Accion::Reporte, {"ImprimirRTF1", "ReporteWord1"}, &ComandosPrincipal::reporte},
+    };
+    const bool particular = fila.particular();
+    for (const Destino &destino : destinos) {
+        if (destino.accion != accion)
+            continue;
+        const char *control = destino.control[particular ? 1 : 0];
+        if (!control || puedo_usar(QLatin1String(control), true))
+            (comandos_.get()->*destino.comando)(fila.codigo, particular);
+    }
+    panel_->pido_refresco();
 }
 
 bool Tprincipal::puedo_usar(const QString &control, bool digo_rechazo) const

@@ -1,0 +1,29 @@
+#include "installation_target.h"
+
+#include "settings_location.h"
+
+QList<InstallationTarget::Database> InstallationTarget::databases() const
+{
+    return {{QStringLiteral("COTI"), QStringLiteral("coti"), coti},
+            {QStringLiteral("DUA"), QStringLiteral("dua"), dua},
+            {QStringLiteral("CONTAB"), QStringLiteral("contab"), contab},
+            {QStringLiteral("ADUANA"), QStringLiteral("aduana"), aduana}};
+}
+
+QString InstallationTarget::installationSettingsPath()
+{
+    return SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");
+}
+
+QString InstallationTarget::mailSettingsPath()
+{
+    return SettingsLocation::systemDirectory() + QStringLiteral("/DUA.ini");
+}
+
+QStringList InstallationTarget::installationKeys() const
+{
+    QStringList keys{QStringLiteral("DatabaseAdminPassword"), QStringLiteral("RespuestasSecreto")};
+    if (!officeName.isEmpty())
+        keys << QStringLiteral("OficinaNombre");
+    return keys;
+}
