@@ -103,7 +103,7 @@ void DemoInstallation::writeSystemSettings() const
 }
 
 // The demo mails through its own mail catcher and answers through its own answer service, both
-// on 127.0.0.1. Only settings that are missing are added, so an older demo gains them and the
+// on 127.0.0.1, and names its office on its documents. Only settings that are missing are added, so an older demo gains them and the
 // secret of links already mailed stays; the installation's file is its owner's alone.
 void DemoInstallation::writeAnswerLoopSettings()
 {
@@ -120,7 +120,14 @@ void DemoInstallation::writeAnswerLoopSettings()
                         {QStringLiteral("RespuestasDireccion"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("RespuestasPuerto"), QString::number(kAnswerPort)},
                         {QStringLiteral("ApprovalAnswerUrl"),
-                         QStringLiteral("http://127.0.0.1:%1/respuesta").arg(kAnswerPort)}},
+                         QStringLiteral("http://127.0.0.1:%1/respuesta").arg(kAnswerPort)},
+                        {QStringLiteral("OficinaNombre"), QStringLiteral("Despachos del Plata")},
+                        {QStringLiteral("OficinaDireccion"),
+                         QStringLiteral("Rincón 487, oficina 301, Montevideo")},
+                        {QStringLiteral("OficinaCuit"), QStringLiteral("21 456789 0012")},
+                        {QStringLiteral("OficinaTelefono"), QStringLiteral("+598 2915 0000")},
+                        {QStringLiteral("OficinaCorreo"),
+                         QStringLiteral("cotizaciones@despachosdelplata.example")}},
                        {QFileDevice::ReadOwner | QFileDevice::WriteOwner, {}});
     if (!added.isEmpty())
         messages_ << QStringLiteral("settings added: %1").arg(added.join(QStringLiteral(", ")));
