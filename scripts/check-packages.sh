@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 work=${QM_PACKAGE_DIR:-$root/build-packages}
 tree=$work/arbol
 start_seconds=120
+admin_seconds=300
 
 fail() {
   echo "check-packages: $*" >&2
@@ -106,29 +107,29 @@ check_libraries() {
   done
 }
 
+# The set-up of a shared installation, then the workstation command, which checks that each
+# data source connects and that the program reaches its event loop (QM_QUIT_AFTER_STARTUP,
+# offscreen) with nothing but the end of an unattended log-in in its log.
 start_program() {
   local unpacked=$1 scratch=$2
   local pg_state=$scratch/pg admin=$unpacked/usr/bin/cotizaciones-admin
   "$root/scripts/pg-test-server.sh" start "$pg_state"
   trap '"$root/scripts/pg-test-server.sh" stop "$pg_state"; rm -rf "$scratch"' EXIT
-  local port
-  port=$(cat "$pg_state/port")
-  printf '%s' "${QM_DB_ADMIN_PASSWORD:-vobrintal}" >"$scratch/clave-servidor"
+  local server=(--servidor 127.0.0.1 --puerto "$(cat "$pg_state/port")")
+  printf '%s' "${QM_DB_ADMIN_PASSWORD:-vobrintal}" >"$scratch/clave-sysdba"
   printf 'admin-de-prueba' >"$scratch/clave-admin"
   mkdir -p "$scratch/odbc" "$scratch/quorvanta"
   cp /etc/odbcinst.ini "$scratch/odbc/odbcinst.ini"
   export ODBCSYSINI=$scratch/odbc QUORVANTA_ROOT=$scratch/quorvanta
-  "$admin" --servidor 127.0.0.1 --puerto "$port" --usuario-servidor sysdba \
-    --clave-archivo "$scratch/clave-servidor" --clave-admin-archivo "$scratch/clave-admin" \
-    --grupo "$(id -gn)" --plantillas "$unpacked/usr/share/cotizaciones/templates" \
+  timeout "$admin_seconds" "$admin" "${server[@]}" --usuario-servidor postgres \
+    --clave-archivo "$scratch/clave-sysdba" --clave-programa-archivo "$scratch/clave-sysdba" \
+    --clave-admin-archivo "$scratch/clave-admin" --grupo "$(id -gn)" \
+    --plantillas "$unpacked/usr/share/cotizaciones/templates" \
     --programa "$unpacked/usr/bin/cotizaciones" ||
-    fail "cotizaciones-admin could not set up the installation"
-  echo "Starting the unpacked program on it (at most $start_seconds s)"
-  (cd "$unpacked/usr/share/cotizaciones/templates" &&
-   QT_QPA_PLATFORM=offscreen QM_QUIT_AFTER_STARTUP=1 \
-   timeout "$start_seconds" "$unpacked/usr/bin/cotizaciones") ||
-    fail "the unpacked program did not reach its event loop on the new installation"
-  echo "The unpacked program started on the new installation"
+    fail "the unpacked cotizaciones-admin could not set up the installation"
+  timeout "$admin_seconds" "$admin" puesto "${server[@]}" \
+    --programa "$unpacked/usr/bin/cotizaciones" --espera "$start_seconds" ||
+    fail "the unpacked program did not start on the new installation"
 }
 
 mkdir -p "$work"
