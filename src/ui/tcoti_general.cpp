@@ -1,5 +1,6 @@
 #include "tcoti_general.h"
 
+#include "coti_documento.h"
 #include "cotizaciones_globales.h"
 #include "globales.h"
 #include "mensajes.h"
@@ -32,6 +33,7 @@ TCoti_General::TCoti_General(int id_usuario, QWidget *parent)
     : TEditorCotizacion(aspecto_general(), id_usuario, parent), btnAceptar(aceptar())
 {
     setObjectName(QStringLiteral("Coti_General"));
+    resize(720, 560);
     QWidget *encabezado = nullptr;
     QGridLayout *grilla = creo_grilla(encabezado);
     agrego_campo(grilla, 0, 0, QStringLiteral("Nombre:"), nombre, 3);
@@ -51,12 +53,18 @@ TCoti_General::TCoti_General(int id_usuario, QWidget *parent)
     copiar->setObjectName(QStringLiteral("CopiarRubros1"));
     connect(copiar, &QAction::triggered, this, &TCoti_General::CopiarRubros1Click);
     connect(btnAceptar, &QPushButton::clicked, this, &TCoti_General::btnAceptarClick);
-    resize(720, 560);
 }
 
 Tcotizacion &TCoti_General::cotizacion() const
 {
     return *Cotizacion;
+}
+
+QString TCoti_General::documento_en_edicion() const
+{
+    Tcotizacion copia(DbCoti);
+    copio_edicion(copia);
+    return CotiDocumento(dir_html).general(copia)->Content();
 }
 
 void TCoti_General::cargo_form()
@@ -108,7 +116,7 @@ void TCoti_General::btnAceptarClick()
         || !elegido(operativa, QStringLiteral("Debe seleccionar Operativa"))
         || !fecha_correcta() || !vigencia_correcta() || !nombre_libre())
         return;
-    tomo_cabecera();
+    tomo_cabecera(cotizacion());
     if (guardo())
         accept();
 }

@@ -23,4 +23,5 @@ protected:
     Tcotizacion &cotizacion() const override;
     bool es_particular() const override { return false; }
     bool puedo_agregar_rubro() override;
+    QString documento_en_edicion() const override;
 };

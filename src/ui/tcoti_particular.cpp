@@ -1,6 +1,7 @@
 #include "tcoti_particular.h"
 
 #include "catalogos_globales.h"
+#include "coti_documento.h"
 #include "cotizaciones_globales.h"
 #include "globales.h"
 #include "item_list_view.h"
@@ -50,12 +51,12 @@ TCoti_Particular::TCoti_Particular(int id_usuario, QWidget *parent)
     : TEditorCotizacion(aspecto_particular(), id_usuario, parent), btnOk(aceptar())
 {
     setObjectName(QStringLiteral("Coti_Particular"));
+    resize(760, 620);
     armo_ventana(creo_encabezado());
     connect(cliente, &QComboBox::activated, this, &TCoti_Particular::clienteExit);
     connect(plazo_pago, &QLineEdit::editingFinished, this, &TCoti_Particular::plazo_pagoExit);
     connect(padre, &QComboBox::activated, this, &TCoti_Particular::padreChange);
     connect(btnOk, &QPushButton::clicked, this, &TCoti_Particular::btnOkClick);
-    resize(760, 620);
 }
 
 QWidget *TCoti_Particular::creo_encabezado()
@@ -208,17 +209,25 @@ void TCoti_Particular::btnOkClick()
         || !fecha_correcta() || !vigencia_correcta()
         || !elegido(empresa, QStringLiteral("Debe definir empresa")) || !nombre_libre())
         return;
-    tomo_cabecera();
-    tomo_datos_cliente();
+    tomo_cabecera(*CotiCliente);
+    tomo_datos_cliente(*CotiCliente);
     if (guardo())
         accept();
 }
 
-void TCoti_Particular::tomo_datos_cliente()
+void TCoti_Particular::tomo_datos_cliente(Tcoti_cliente &coti) const
 {
-    CotiCliente->cliente = cliente->currentText();
-    CotiCliente->padre = padre_elegido();
-    CotiCliente->plazo_pago = numero_inicial(plazo_pago->text());
-    CotiCliente->liq_comision = liq_impuesto->isChecked();
-    CotiCliente->empresa = Empresas->doy_codigo(empresa->currentText());
+    coti.cliente = cliente->currentText();
+    coti.padre = padre_elegido();
+    coti.plazo_pago = numero_inicial(plazo_pago->text());
+    coti.liq_comision = liq_impuesto->isChecked();
+    coti.empresa = Empresas->doy_codigo(empresa->currentText());
+}
+
+QString TCoti_Particular::documento_en_edicion() const
+{
+    Tcoti_cliente copia(DbCoti);
+    copio_edicion(copia);
+    tomo_datos_cliente(copia);
+    return CotiDocumento(dir_html).particular(copia)->Content();
 }

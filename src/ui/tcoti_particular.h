@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QLabel;
+class Tcoti_cliente;
 
 // "Cotizacion Particular": edits the shared particular quotation of a client and saves it on
 // "Aceptar". Choosing a parent general quotation replaces the billing items by its own.
@@ -37,6 +38,7 @@ protected:
     bool es_particular() const override { return true; }
     // The parents on offer follow the operation type, operation, office and transport chosen.
     void filtro_cambiado() override;
+    QString documento_en_edicion() const override;
 
 private:
     QWidget *creo_encabezado();
@@ -45,7 +47,7 @@ private:
     void muestro_padre();
     // The parent chosen: the offered entry's code, or the stored parent kept.
     int padre_elegido() const;
-    void tomo_datos_cliente();
+    void tomo_datos_cliente(Tcoti_cliente &coti) const;
 
     QLabel *etiqueta_empresa_;
 };

@@ -16,11 +16,14 @@
 #include "tlog.h"
 #include "tmonedas.h"
 #include "trubro_fact.h"
-#include "usuarios_del_log.h"
 #include "ttipo_oper.h"
 #include "ttipo_transporte.h"
+#include "usuarios_del_log.h"
+#include "vista_previa.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,12 +31,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kLargoTexto = 120;
+constexpr int kAnchoVistaPrevia = 600;
 const QString kFormatoDia = QStringLiteral("dd/MM/yyyy");
 
 // A day written as "dd/MM/yyyy".
@@ -79,6 +85,7 @@ TEditorCotizacion::TEditorCotizacion(const AspectoEditor &aspecto, int id_usuari
     , pregunta_eliminar_(aspecto.pregunta_eliminar)
     , id_usuario_(id_usuario)
     , signos_([](int moneda) { return Monedas->doy_signo_codigo(moneda); })
+    , vista_previa_elegida_(id_usuario, QStringLiteral("VistaPrevia"))
 {
     setWindowTitle(aspecto.titulo);
     nombre = creo_edit(this, "nombre");
@@ -105,6 +112,7 @@ TEditorCotizacion::TEditorCotizacion(const AspectoEditor &aspecto, int id_usuari
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     ver_log = new QPushButton(QStringLiteral("Ver Log"), this);
     ver_log->setObjectName(QStringLiteral("ver_log"));
+    creo_vista_previa();
     setLayout(new QVBoxLayout);
     layout()->addItem(creo_pie(aspecto));
     conecto_eventos();
@@ -128,6 +136,61 @@ QGroupBox *TEditorCotizacion::creo_lineas(const AspectoEditor &aspecto)
     return grupo;
 }
 
+void TEditorCotizacion::creo_vista_previa()
+{
+    vista_previa = new VistaPrevia([this] { return documento_en_edicion(); }, this);
+    vista_previa->hide();
+    btnVistaPrevia = new QPushButton(QStringLiteral("Vista previa"), this);
+    btnVistaPrevia->setObjectName(QStringLiteral("vista_previa"));
+    btnVistaPrevia->setCheckable(true);
+    btnVistaPrevia->setChecked(vista_previa_elegida_.activa(false));
+    btnVistaPrevia->installEventFilter(this);
+    connect(btnVistaPrevia, &QPushButton::toggled, this, [this](bool elegida) {
+        vista_previa_elegida_.grabo(elegida);
+        muestro_vista_previa();
+    });
+}
+
+void TEditorCotizacion::muestro_vista_previa()
+{
+    const bool mostrar = btnVistaPrevia->isChecked() && btnVistaPrevia->isEnabled();
+    if (mostrar != vista_previa->isHidden())
+        return;
+    const int ancho = mostrar ? kAnchoVistaPrevia : vista_previa->width();
+    vista_previa->setVisible(mostrar);
+    if (isMaximized())
+        return;
+    if (!mostrar) {
+        resize(width() - ancho, height());
+        return;
+    }
+    resize(qMin(width() + ancho, screen()->availableGeometry().width()), height());
+    const int panel = qMin(ancho, width() / 2);
+    division_->setSizes({width() - panel, panel});
+}
+
+bool TEditorCotizacion::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == btnVistaPrevia && evento->type() == QEvent::EnabledChange)
+        muestro_vista_previa();
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TEditorCotizacion::conecto_cambios()
+{
+    const auto pido = [this] { vista_previa->pido_refresco(); };
+    for (QLineEdit *campo : findChildren<QLineEdit *>())
+        connect(campo, &QLineEdit::textChanged, vista_previa, pido);
+    for (QComboBox *lista_desplegable : findChildren<QComboBox *>())
+        connect(lista_desplegable, &QComboBox::currentIndexChanged, vista_previa, pido);
+    for (QCheckBox *casilla : findChildren<QCheckBox *>())
+        connect(casilla, &QCheckBox::toggled, vista_previa, pido);
+    const QAbstractItemModel *filas = lista->model();
+    connect(filas, &QAbstractItemModel::rowsInserted, vista_previa, pido);
+    connect(filas, &QAbstractItemModel::rowsRemoved, vista_previa, pido);
+    connect(filas, &QAbstractItemModel::dataChanged, vista_previa, pido);
+}
+
 QLayout *TEditorCotizacion::creo_pie(const AspectoEditor &aspecto)
 {
     QPushButton *cancelar = nullptr;
@@ -142,6 +205,7 @@ QLayout *TEditorCotizacion::creo_pie(const AspectoEditor &aspecto)
     pie->addWidget(estado_);
     pie->addSpacing(12);
     pie->addWidget(SpeedButton1);
+    pie->addWidget(btnVistaPrevia);
     pie->addWidget(ver_log);
     pie->addLayout(botones);
     return pie;
@@ -172,9 +236,19 @@ QGridLayout *TEditorCotizacion::creo_grilla(QWidget *&encabezado)
 
 void TEditorCotizacion::armo_ventana(QWidget *encabezado)
 {
-    auto *disposicion = qobject_cast<QVBoxLayout *>(layout());
-    disposicion->insertWidget(0, encabezado);
-    disposicion->insertWidget(1, Lin, 1);
+    auto *edicion = new QWidget(this);
+    auto *columna = new QVBoxLayout(edicion);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->addWidget(encabezado);
+    columna->addWidget(Lin, 1);
+    division_ = new QSplitter(this);
+    division_->setObjectName(QStringLiteral("division"));
+    division_->setChildrenCollapsible(false);
+    division_->addWidget(edicion);
+    division_->addWidget(vista_previa);
+    qobject_cast<QVBoxLayout *>(layout())->insertWidget(0, division_, 1);
+    conecto_cambios();
+    muestro_vista_previa();
 }
 
 void TEditorCotizacion::agrego_campo(QGridLayout *grilla, int fila, int columna,
@@ -368,6 +442,7 @@ void TEditorCotizacion::Modificar1Click()
     const QStringList textos = fila_rubro(rubro);
     for (int columna = 0; columna < textos.size(); ++columna)
         lista->topLevelItem(fila)->setText(columna, textos.at(columna));
+    vista_previa->pido_refresco();  // what changed may not show in the row
 }
 
 void TEditorCotizacion::listaDblClick()
@@ -481,9 +556,8 @@ bool TEditorCotizacion::guardo()
     return false;
 }
 
-void TEditorCotizacion::tomo_cabecera()
+void TEditorCotizacion::tomo_cabecera(Tcotizacion &coti) const
 {
-    Tcotizacion &coti = cotizacion();
     coti.nombre = nombre->text();
     coti.tipo_oper = tipo_elegido();
     coti.operativa = operativa_elegida(coti.tipo_oper);
@@ -496,4 +570,15 @@ void TEditorCotizacion::tomo_cabecera()
     coti.vigencia_desde = dia_escrito(vigencia_desde);
     coti.vigencia_hasta = dia_escrito(vigencia_hasta);
     coti.observacion = observacion->text();
+}
+
+void TEditorCotizacion::copio_edicion(Tcotizacion &copia) const
+{
+    const Tcotizacion &coti = cotizacion();
+    copia.codigo = coti.codigo;
+    copia.estado = coti.estado;
+    copia.padre = coti.padre;
+    tomo_cabecera(copia);
+    for (int i = 0; i < coti.rubros.count(); ++i)
+        copia.rubros.add().rubro.copio(coti.rubros.getItem(i).rubro);
 }

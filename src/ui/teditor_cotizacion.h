@@ -3,6 +3,7 @@
 #include "controles_formulario.h"
 #include "item_list.h"
 #include "nombres_recordados.h"
+#include "preferencia_usuario.h"
 #include "tdatetime.h"
 
 #include <QDialog>
@@ -16,9 +17,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTreeWidget;
 class Tcotizacion;
 class Trubro_facturacion;
+class VistaPrevia;
 
 // What the general and the particular quotation editors show differently.
 struct AspectoEditor
@@ -58,6 +61,9 @@ public:
     QPushButton *SpeedButton1;
     QPushButton *ver_log;
     QPushButton *BitBtn2;
+    // "Vista previa": shows or hides the pane with the quotation's document as it is being edited.
+    QPushButton *btnVistaPrevia;
+    VistaPrevia *vista_previa;
 
     // Appends one row per billing item of the quotation being edited.
     void cargo_lista_rubros();
@@ -87,8 +93,14 @@ protected:
     virtual bool puedo_agregar_rubro() { return true; }
     // The operation type, operation, customs office or transport changed.
     virtual void filtro_cambiado() {}
+    // The HTML of the quotation's document made from the window's current values, for the
+    // preview; neither the shared quotation nor the stored one changes.
+    virtual QString documento_en_edicion() const = 0;
 
-    // The window: header fields on top, the billing items, then the buttons.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+    // The window: header fields on top, the billing items, then the buttons; the preview pane
+    // at the side, widening the window when it shows. Called once the window has its size.
     void armo_ventana(QWidget *encabezado);
     QGridLayout *creo_grilla(QWidget *&encabezado);
     // A label and its control at (fila, columna), the control spanning `ancho` columns.
@@ -127,13 +139,20 @@ protected:
     bool nombre_libre();
     // The header fields, validity included, into the quotation, with the logged-in user as its
     // author.
-    void tomo_cabecera();
+    void tomo_cabecera(Tcotizacion &coti) const;
+    // Into copia: the quotation being edited as the window shows it, items included.
+    void copio_edicion(Tcotizacion &copia) const;
 
     int tipo_elegido() const;
     int operativa_elegida(int tipo) const;
 
 private:
     QGroupBox *creo_lineas(const AspectoEditor &aspecto);
+    void creo_vista_previa();
+    // The pane shows when its button is on and enabled (the user may be denied it).
+    void muestro_vista_previa();
+    // Every change of a field or of the item list asks the preview to be made again.
+    void conecto_cambios();
     QLayout *creo_pie(const AspectoEditor &aspecto);
     void conecto_eventos();
     // Runs the billing item editor on rubro; true when the user accepts, rubro then holding
@@ -152,4 +171,6 @@ private:
     QLabel *icono_estado_;
     QLabel *estado_;
     NombresRecordados signos_;  // currency symbols
+    QSplitter *division_;  // the fields and items, and the preview
+    PreferenciaUsuario vista_previa_elegida_;
 };
