@@ -132,15 +132,17 @@ QList<ConsultaInicio::Fila> ConsultaInicio::vencidas(TDateTime hoy, int dias) co
                         QStringLiteral("desc"));
 }
 
+// Each column is first tested with the wider pattern, which spares folding most of them.
 QList<ConsultaInicio::Fila> ConsultaInicio::busco(const TextoBusqueda &texto) const
 {
     QString condicion = QStringLiteral("c.codigo = ?");
+    QVariantList valores{texto.codigo().value_or(-1)};
     for (const char *columna : {"c.nombre", "c.cliente", "c.observacion"}) {
-        condicion += QStringLiteral(" or %1 like ? escape '\\'")
-                         .arg(TextoBusqueda::pliego_sql(QLatin1String(columna)));
+        condicion += QStringLiteral(" or (lower(%1) like ? escape '\\' and %2 like ? escape '\\')")
+                         .arg(QLatin1String(columna), TextoBusqueda::pliego_sql(QLatin1String(columna)));
+        valores << texto.patron_amplio() << texto.patron();
     }
-    const QString patron = texto.patron();
     return leo(kColumnas + QStringLiteral("c.fecha, '', '' from COTI0001 c where ") + condicion
                    + QStringLiteral(" order by c.codigo desc") + limite(),
-               {texto.codigo().value_or(-1), patron, patron, patron});
+               valores);
 }

@@ -1,5 +1,6 @@
 #include "texto_busqueda.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -33,15 +34,30 @@ QString TextoBusqueda::pliego_sql(const QString &columna)
     return QStringLiteral("lower(%1)").arg(expresion);
 }
 
+QString TextoBusqueda::patron_con(const std::function<QString(QChar)> &letra) const
+{
+    QString patron;
+    for (const QChar c : pliego(texto_)) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            patron += u'\\' + QString(c);
+        else
+            patron += letra(c);
+    }
+    return u'%' + patron + u'%';
+}
+
 QString TextoBusqueda::patron() const
 {
-    QString escapado;
-    for (const QChar letra : pliego(texto_)) {
-        if (letra == u'\\' || letra == u'%' || letra == u'_')
-            escapado += u'\\';
-        escapado += letra;
-    }
-    return u'%' + escapado + u'%';
+    return patron_con([](QChar c) { return QString(c); });
+}
+
+QString TextoBusqueda::patron_amplio() const
+{
+    return patron_con([](QChar c) {
+        const bool plegada = std::any_of(kPliegues.begin(), kPliegues.end(),
+                                         [c](const auto &pliegue) { return pliegue.second == c; });
+        return plegada ? QStringLiteral("_") : QString(c);
+    });
 }
 
 std::optional<int> TextoBusqueda::codigo() const

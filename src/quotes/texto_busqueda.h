@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What the user typed to find quotations, compared without regard to case or to the accents of
@@ -20,6 +21,9 @@ public:
     // The LIKE pattern that finds the folded text anywhere in a column, its wildcards escaped
     // with a backslash (the statement says "escape '\'").
     QString patron() const;
+    // A wider pattern for lower(column), cheap to test before folding a column: each letter
+    // that some letter folds to stands for any character.
+    QString patron_amplio() const;
     // The quotation code the text names, when it is a whole number.
     std::optional<int> codigo() const;
 
@@ -29,5 +33,7 @@ public:
     static QString pliego_sql(const QString &columna);
 
 private:
+    QString patron_con(const std::function<QString(QChar)> &letra) const;
+
     QString texto_;
 };
