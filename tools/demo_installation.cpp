@@ -103,8 +103,9 @@ void DemoInstallation::writeSystemSettings() const
 }
 
 // The demo mails through its own mail catcher and answers through its own answer service, both
-// on 127.0.0.1, and names its office on its documents. Only settings that are missing are added, so an older demo gains them and the
-// secret of links already mailed stays; the installation's file is its owner's alone.
+// on 127.0.0.1, and names its office on its documents. Only settings that are missing are added,
+// so an older demo gains them and the secret of links already mailed stays; the installation's
+// file is its owner's alone.
 void DemoInstallation::writeAnswerLoopSettings()
 {
     const QDir system(QDir(settingsRoot()).filePath(QStringLiteral("system")));

@@ -22,12 +22,28 @@ int boundedValue(const QString &key, qint64 defaultValue, qint64 longest)
 
 }  // namespace
 
-QString InstallationSettings::value(const QString &key, const QString &defaultValue)
+namespace {
+
+// The stored setting; invalid when missing.
+QVariant storedValue(const QString &key)
 {
     QSettings settings(SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini"),
                        QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Instalacion"));
-    return settings.value(key, defaultValue).toString();
+    return settings.value(key);
+}
+
+}  // namespace
+
+QString InstallationSettings::value(const QString &key, const QString &defaultValue)
+{
+    const QVariant stored = storedValue(key);
+    return stored.isValid() ? stored.toString() : defaultValue;
+}
+
+QString InstallationSettings::text(const QString &key)
+{
+    return storedValue(key).toStringList().join(QStringLiteral(", "));
 }
 
 namespace {

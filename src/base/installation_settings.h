@@ -9,6 +9,9 @@ class InstallationSettings
 {
 public:
     static QString value(const QString &key, const QString &defaultValue);
+    // A setting of free text, such as an address: unquoted commas, which the INI format reads
+    // as a list, stay in it (its parts joined by ", "); empty when missing.
+    static QString text(const QString &key);
     // Password of the database administrator account the program connects with.
     static QString databaseAdminPassword();
     // The first password of the security administrator (user 0), given when the security

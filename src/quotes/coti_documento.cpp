@@ -3,6 +3,7 @@
 #include "catalogos_globales.h"
 #include "cotizaciones_globales.h"
 #include "doy_texto_valor.h"
+#include "identidad_oficina.h"
 #include "taduanas.h"
 #include "tcoti_cliente.h"
 #include "tgastos.h"
@@ -113,6 +114,18 @@ void CotiDocumento::pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti)
                   }));
     pag.SetVarVal(QStringLiteral("observa"), texto(coti.observacion));
     pag.SetVarVal(QStringLiteral("vigencia"), coti.vigencia().periodo());
+    pongo_datos_documento(pag, coti);
+}
+
+void CotiDocumento::pongo_datos_documento(TPageBuffer &pag, const Tcotizacion &coti)
+{
+    pag.SetVarVal(QStringLiteral("codigo"), coti.codigo > 0 ? QString::number(coti.codigo) : QString());
+    pag.SetVarVal(QStringLiteral("fecha"), FormatoDocumento::fecha(coti.fecha));
+    const Vigencia vigencia = coti.vigencia();
+    pag.SetVarVal(QStringLiteral("vigencia_desde"), FormatoDocumento::fecha(vigencia.desde()));
+    pag.SetVarVal(QStringLiteral("vigencia_hasta"), FormatoDocumento::vence(vigencia));
+    pag.SetVarVal(QStringLiteral("vigencia_texto"), FormatoDocumento::periodo(vigencia));
+    IdentidadOficina().pongo_en(pag);
 }
 
 void CotiDocumento::pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti)
@@ -132,15 +145,18 @@ void CotiDocumento::pongo_rubros(TPageBuffer &pag, const Trubros &rubros)
 
 QString CotiDocumento::fila_rubro(const Trubro_facturacion &rubro)
 {
+    const int decimales = FormatoDocumento::decimales_moneda(rubro.moneda);
     rubro_.ResetVarVals();
     rubro_.SetVarVal(QStringLiteral("nom_rubro"), texto(rubro.nombre_cliente));
     rubro_.SetVarVal(QStringLiteral("modo"), Tcotizacion::doy_texto_modo(rubro.modo_liquidacion));
     rubro_.SetVarVal(QStringLiteral("sign_moneda"), texto(signos_.de(rubro.moneda)));
     rubro_.SetVarVal(QStringLiteral("minimo"), monto(rubro.minimo));
     rubro_.SetVarVal(QStringLiteral("maximo"), monto(rubro.maximo));
-    rubro_.SetVarVal(QStringLiteral("valor"),
-                     sentencias_html([this](int codigo) { return magnitudes_.de(codigo); },
-                                     rubro.calculo));
+    rubro_.SetVarVal(QStringLiteral("valor"), sentencias_html(nombre_magnitud(), rubro.calculo));
+    rubro_.SetVarVal(QStringLiteral("minimo_texto"), formato_.monto(rubro.minimo, decimales));
+    rubro_.SetVarVal(QStringLiteral("maximo_texto"), formato_.monto(rubro.maximo, decimales));
+    rubro_.SetVarVal(QStringLiteral("valor_texto"),
+                     formato_.sentencias_html(nombre_magnitud(), rubro.calculo, decimales));
     rubro_.SetVarVal(QStringLiteral("abr"), si_no(rubro.abrir_conceptos));
     rubro_.SetVarVal(QStringLiteral("iva"), marca(false));
     rubro_.SetVarVal(QStringLiteral("cofis"), marca(false));
@@ -159,6 +175,8 @@ QString CotiDocumento::fila_concepto(const Tlinea_rubro &linea)
     concepto_.SetVarVal(QStringLiteral("nom_concepto"), texto(gasto.nombre));
     concepto_.SetVarVal(QStringLiteral("s_moneda"), texto(signos_.de(linea.moneda)));
     concepto_.SetVarVal(QStringLiteral("monto"), monto(linea.maximo));
+    const int decimales = FormatoDocumento::decimales_moneda(linea.moneda);
+    concepto_.SetVarVal(QStringLiteral("monto_texto"), formato_.monto(linea.maximo, decimales));
     concepto_.SetVarVal(QStringLiteral("sim"), marca(linea.siempre));
     concepto_.SetVarVal(QStringLiteral("sep"), marca(linea.separa_concepto));
     concepto_.SetVarVal(QStringLiteral("ant"), si_no(linea.anticipa));
@@ -166,7 +184,7 @@ QString CotiDocumento::fila_concepto(const Tlinea_rubro &linea)
         rubro_.SetVarVal(QStringLiteral("iva"), marca(true));
     if (particular_)
         pongo_liquidacion_impuestos(linea);
-    concepto_.SetVarVal(QStringLiteral("lineas_calculo"), filas_calculo(linea.lineas));
+    concepto_.SetVarVal(QStringLiteral("lineas_calculo"), filas_calculo(linea.lineas, decimales));
     return concepto_.Content();
 }
 
@@ -191,15 +209,15 @@ void CotiDocumento::pongo_liquidacion_impuestos(const Tlinea_rubro &linea)
                             : QStringLiteral(" "));
 }
 
-QString CotiDocumento::filas_calculo(const Tlineas_calculos &lineas)
+QString CotiDocumento::filas_calculo(const Tlineas_calculos &lineas, int decimales)
 {
     QStringList filas;
     for (int i = 0; i < lineas.count(); ++i)
-        filas << fila_calculo(lineas.getitem(i));
+        filas << fila_calculo(lineas.getitem(i), decimales);
     return une_filas(filas);
 }
 
-QString CotiDocumento::fila_calculo(const Tlinea_calculo &linea)
+QString CotiDocumento::fila_calculo(const Tlinea_calculo &linea, int decimales)
 {
     const bool con_base = linea.tipo_calculo == 1 || linea.tipo_calculo == 2;
     calculo_.ResetVarVals();
@@ -213,5 +231,18 @@ QString CotiDocumento::fila_calculo(const Tlinea_calculo &linea)
                        con_base ? QStringLiteral("sobre") : QStringLiteral(" "));
     calculo_.SetVarVal(QStringLiteral("sobre"),
                        con_base ? texto(magnitudes_.de(linea.sobre)) : QStringLiteral(" "));
+    const bool con_rango = linea.condicion > 0;
+    calculo_.SetVarVal(QStringLiteral("desde_texto"),
+                       con_rango ? formato_.monto(linea.desde, decimales) : QString());
+    calculo_.SetVarVal(QStringLiteral("hasta_texto"),
+                       con_rango ? formato_.hasta(linea.hasta, decimales) : QString());
+    calculo_.SetVarVal(QStringLiteral("rango_texto"),
+                       con_rango ? formato_.rango(linea, decimales) : QString());
+    calculo_.SetVarVal(QStringLiteral("valor_texto"), formato_.valor(linea, decimales));
     return calculo_.Content();
+}
+
+NombreMagnitud CotiDocumento::nombre_magnitud()
+{
+    return [this](int codigo) { return magnitudes_.de(codigo); };
 }

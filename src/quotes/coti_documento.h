@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formato_documento.h"
 #include "nombres_recordados.h"
 #include "tlineas_calculos.h"
 #include "tpagebuffer.h"
@@ -20,7 +21,9 @@ struct Tlinea_rubro;
 // templates of the installation's template folder (CotiEmpresa* for general quotations,
 // CotiParticular* for particular ones). Texts users type and catalogue names are HTML-escaped;
 // the rows built here go into the outer template as HTML. Each catalogue entry a document shows
-// is looked up once while it is made.
+// is looked up once while it is made. Besides the variables the installation's own templates
+// rely on, the document gives ours the quotation's code, date and validity, the office's
+// identity and the amounts as the client reads them (the "_texto" variables).
 class CotiDocumento
 {
 public:
@@ -33,13 +36,16 @@ private:
     // Loads the four templates whose names start with prefijo; returns the page.
     std::unique_ptr<TPageBuffer> cargo_plantillas(const QString &prefijo);
     static void pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti);
+    static void pongo_datos_documento(TPageBuffer &pag, const Tcotizacion &coti);
     static void pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti);
     void pongo_rubros(TPageBuffer &pag, const Trubros &rubros);
     QString fila_rubro(const Trubro_facturacion &rubro);
     QString fila_concepto(const Tlinea_rubro &linea);
     void pongo_liquidacion_impuestos(const Tlinea_rubro &linea);
-    QString filas_calculo(const Tlineas_calculos &lineas);
-    QString fila_calculo(const Tlinea_calculo &linea);
+    // decimales: those of the currency of the item or concept line the lines belong to.
+    QString filas_calculo(const Tlineas_calculos &lineas, int decimales);
+    QString fila_calculo(const Tlinea_calculo &linea, int decimales);
+    NombreMagnitud nombre_magnitud();
 
     // An expense concept as a document shows it.
     struct ConceptoMostrado
@@ -50,6 +56,7 @@ private:
     const ConceptoMostrado &concepto(int codigo);
 
     QString dir_actual_;
+    FormatoDocumento formato_;
     bool particular_ = false;
     TPageBuffer rubro_;
     TPageBuffer concepto_;

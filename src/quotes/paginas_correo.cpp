@@ -1,5 +1,6 @@
 #include "paginas_correo.h"
 
+#include "identidad_oficina.h"
 #include "installation_settings.h"
 #include "token_respuesta.h"
 #include "tpagebuffer.h"
@@ -19,7 +20,7 @@ QString PaginasCorreo::enlace_respuesta(int cod, int usuario, const QString &fec
 
 QString PaginasCorreo::pedido_aprobacion(const QString &dir_actual, int cod, int usuario,
                                          const QString &opciones_no_aceptacion,
-                                         const QString &fecha_pedido)
+                                         const QString &fecha_pedido, const QString &resumen)
 {
     const QString enlace = enlace_respuesta(cod, usuario, fecha_pedido);
     TPageBuffer pag;
@@ -32,6 +33,8 @@ QString PaginasCorreo::pedido_aprobacion(const QString &dir_actual, int cod, int
                   InstallationSettings::approvalAnswerUrl().toHtmlEscaped());
     pag.SetVarVal(QStringLiteral("url_aceptar"), (enlace + QStringLiteral("&d=A")).toHtmlEscaped());
     pag.SetVarVal(QStringLiteral("url_rechazar"), (enlace + QStringLiteral("&d=R")).toHtmlEscaped());
+    pag.SetVarVal(QStringLiteral("resumen"), resumen);
+    IdentidadOficina().pongo_nombre_en(pag);
     return pag.SaveContent(QStringLiteral(".HTML"));
 }
 
@@ -43,5 +46,6 @@ QString PaginasCorreo::aviso_extension(const QString &nombre, const QString &cli
     pag.SetVarVal(QStringLiteral("Nombre"), nombre.toHtmlEscaped());
     pag.SetVarVal(QStringLiteral("Cliente"), cliente.toHtmlEscaped());
     pag.SetVarVal(QStringLiteral("Padre"), padre.toHtmlEscaped());
+    IdentidadOficina().pongo_nombre_en(pag);
     return pag.SaveContent(QStringLiteral(".HTML"));
 }

@@ -5,6 +5,7 @@
 #include "installation_settings.h"
 #include "mensajes.h"
 #include "paginas_correo.h"
+#include "resumen_cotizacion.h"
 #include "tautorizaciones.h"
 #include "tcoti_cliente.h"
 #include "tenvio.h"
@@ -40,7 +41,14 @@ bool PedidoAprobacion::envio(int cod, bool particular)
 {
     if (!puedo_firmar_enlaces())
         return false;
-    const QList<mensaje> gerentes = destinatarios(cod);
+    // The quotation is loaded first: its summary goes into every page, its document attached.
+    if (particular)
+        CotiCliente->cargo(cod);
+    else
+        Cotizacion->cargo(cod);
+    ResumenCotizacion resumen;
+    const QList<mensaje> gerentes = destinatarios(
+        cod, particular ? resumen.particular(*CotiCliente) : resumen.general(*Cotizacion));
     if (gerentes.isEmpty()) {
         mensaje_error(QStringLiteral("No se puede pedir la aprobación: el grupo \"%1\" no tiene "
                                      "miembros. No se registró el pedido.")
@@ -53,10 +61,6 @@ bool PedidoAprobacion::envio(int cod, bool particular)
         ventana.agrego(m, true);
     ventana.particular = particular;
     ventana.notificacion = false;
-    if (particular)
-        CotiCliente->cargo(cod);
-    else
-        Cotizacion->cargo(cod);
     ventana.exec();
     const QStringList pendientes = no_enviados(ventana);
     if (!pendientes.isEmpty()) {
@@ -96,7 +100,7 @@ void PedidoAprobacion::preparo_log()
                                 -1, QString(), QString(), TDateTime());
 }
 
-QList<mensaje> PedidoAprobacion::destinatarios(int cod)
+QList<mensaje> PedidoAprobacion::destinatarios(int cod, const QString &resumen)
 {
     TGrupo gerencia(DbCoti);
     gerencia.CargarPorID(gerencia.DoyIDGrupo(Tautorizaciones::kGerencia));
@@ -108,7 +112,8 @@ QList<mensaje> PedidoAprobacion::destinatarios(int cod)
         miembro.cargo(gerencia.usuarios.getitem(i).usuario);
         mensajes << mensaje{miembro.mail, miembro.nombre,
                             PaginasCorreo::pedido_aprobacion(dir_html_, cod, miembro.id, opciones,
-                                                             Tautorizaciones::texto_fecha(pedido_))};
+                                                             Tautorizaciones::texto_fecha(pedido_),
+                                                             resumen)};
     }
     return mensajes;
 }

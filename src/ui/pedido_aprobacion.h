@@ -23,8 +23,9 @@ public:
 
 private:
     void preparo_log();
-    // The members of "Gerencia" with the request page filled for each.
-    QList<mensaje> destinatarios(int cod);
+    // The members of "Gerencia" with the request page filled for each, the quotation's
+    // summary included.
+    QList<mensaje> destinatarios(int cod, const QString &resumen);
     // Whether the installation can sign the managers' answer links; says why not.
     static bool puedo_firmar_enlaces();
 

@@ -139,7 +139,11 @@ TEST_F(DemoSetupTest, WritesASelfContainedInstallation)
     const QString installation = readFile(demoFile(QStringLiteral("settings/system/cotizaciones.ini")));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\[Instalacion\\]\nRespuestasSecreto=[0-9a-f]{64}\n"
                                                   "RespuestasDireccion=127.0.0.1\nRespuestasPuerto=8089\n"
-                                                  "ApprovalAnswerUrl=http://127.0.0.1:8089/respuesta\n$"))
+                                                  "ApprovalAnswerUrl=http://127.0.0.1:8089/respuesta\n"
+                                                  "OficinaNombre=Despachos del Plata\n"
+                                                  "OficinaDireccion=Rincón 487, oficina 301, Montevideo\n"
+                                                  "OficinaCuit=21 456789 0012\nOficinaTelefono=\\+598 2915 0000\n"
+                                                  "OficinaCorreo=cotizaciones@despachosdelplata.example\n$"))
                     .match(installation)
                     .hasMatch())
         << installation.toStdString();

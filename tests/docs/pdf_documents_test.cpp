@@ -7,12 +7,16 @@
 #include "margenes_pagina.h"
 #include "pdf_leido.h"
 #include "quotes_fixture.h"
+#include "settings_location.h"
+#include "../ui/puesto_con_locale.h"
 #include "tcoti_cliente.h"
 #include "tcotizacion.h"
 #include "tpagebuffer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -131,6 +135,64 @@ TEST_P(PdfDocumentsTest, TheListingReportIsReadBackWithItsRows)
     EXPECT_TRUE(pdf.tamano().endsWith(QStringLiteral("(A4)")));
     for (const int cod : demoCodes(false))
         EXPECT_TRUE(pdf.contiene(Cotizacion->doy_nombre(cod))) << cod;
+}
+
+// What a client files: the quotation's code, date and validity, the office that makes it, the
+// amounts as the office writes them and a place to sign the acceptance.
+TEST_P(PdfDocumentsTest, DemoDocumentsCarryTheOfficeCodeValidityAmountsAndAcceptance)
+{
+    const PuestoConLocale puesto("es_UY");  // the office in Montevideo
+    QTemporaryDir carpeta;
+    QImage logo(240, 60, QImage::Format_RGB32);
+    logo.fill(QColor(0x1f, 0x3a, 0x5f));
+    QPainter(&logo).fillRect(20, 15, 60, 30, Qt::white);
+    const QString ruta_logo = carpeta.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(ruta_logo));
+    QDir().mkpath(SettingsLocation::systemDirectory());
+    const QString instalacion = SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");
+    QFile ini(instalacion);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Instalacion]\nOficinaNombre=Despachos del Plata\n"
+              "OficinaDireccion=Rinc\xc3\xb3n 487, oficina 301, Montevideo\n"
+              "OficinaCuit=21 456789 0012\nOficinaTelefono=+598 2915 0000\n"
+              "OficinaCorreo=cotizaciones@despachosdelplata.example\nOficinaLogo=" +
+              QFile::encodeName(ruta_logo) + "\n");
+    ini.close();
+
+    ASSERT_TRUE(Cotizacion->cargo(1));
+    ASSERT_TRUE(CotiCliente->cargo(9));
+    const struct
+    {
+        std::unique_ptr<TPageBuffer> pagina;
+        QStringList textos;
+    } documentos[] = {
+        {Cotizacion->genero_coti(plantillas()),
+         {QStringLiteral("N.º 1 · 15/12/2025"), QStringLiteral("del 01/01/2026 al 31/12/2026"),
+          QStringLiteral("1.500,00"),
+          QStringLiteral("Si VALOR CIF desde 10.000,00 en adelante: 1,5 % sobre VALOR CIF")}},
+        {CotiCliente->genero_coti_cli(plantillas()),
+         {QStringLiteral("N.º 9 · 12/01/2026"), QStringLiteral("del 15/01/2026 al 31/12/2026"),
+          QStringLiteral("1.300,00"), QStringLiteral("IMPORTADORA DEL ESTE S.A."),
+          QStringLiteral("Si VALOR CIF desde 10.000,00 en adelante: 1,3 % sobre VALOR CIF")}},
+    };
+    for (const auto &documento : documentos) {
+        SCOPED_TRACE(documento.textos.first().toStdString());
+        const QString html = documento.pagina->Content();
+        EXPECT_TRUE(html.contains(QStringLiteral("<img class=\"logo\" src=\"data:image/png;base64,")));
+        EXPECT_FALSE(html.contains(QStringLiteral("9999999999")));
+        const PdfLeido pdf = pdf_de(*documento.pagina);
+        const QStringList comunes{QStringLiteral("Despachos del Plata"),
+                                  QStringLiteral("Rincón 487, oficina 301, Montevideo"),
+                                  QStringLiteral("CUIT 21 456789 0012"),
+                                  QStringLiteral("cotizaciones@despachosdelplata.example"),
+                                  QStringLiteral("Aceptación del cliente: presto conformidad"),
+                                  QStringLiteral("Firma"),
+                                  QStringLiteral("Aclaración")};
+        for (const QString &texto : comunes + documento.textos)
+            EXPECT_TRUE(pdf.contiene(texto)) << texto.toStdString();
+        EXPECT_FALSE(pdf.contiene(QStringLiteral("9999999999")));
+    }
+    QFile::remove(instalacion);
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, PdfDocumentsTest, ::testing::Values(Engine::SQLite), engineName);

@@ -1,8 +1,11 @@
 #include "coti_documento.h"
 #include "coti_rtf.h"
 #include "cotizaciones_globales.h"
+#include "identidad_oficina.h"
 #include "paginas_correo.h"
+#include "../ui/puesto_con_locale.h"
 #include "quotes_fixture.h"
+#include "resumen_cotizacion.h"
 #include "settings_location.h"
 #include "tcoti_cliente.h"
 #include "tno_aceptacion.h"
@@ -17,6 +20,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <stdexcept>
@@ -445,14 +450,20 @@ TEST_P(QuotesDocumentsTest, EveryDemoQuotationAndMailedPageFillsTheShippedTempla
 
 TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
 {
-    const QStringList pagina{"nombre_coti", "tipo_oper", "oper", "suboper", "aduana", "via",
-                             "observa", "vigencia", "rubros"};
+    const QStringList oficina{"oficina_nombre", "oficina_direccion", "oficina_cuit",
+                              "oficina_telefono", "oficina_correo", "oficina_logo"};
+    const QStringList pagina = QStringList{"nombre_coti", "tipo_oper", "oper", "suboper", "aduana",
+                                           "via", "observa", "vigencia", "rubros", "codigo",
+                                           "fecha", "vigencia_desde", "vigencia_hasta",
+                                           "vigencia_texto"} +
+                               oficina;
     const QStringList rubro{"nom_rubro", "modo", "sign_moneda", "minimo", "maximo", "valor",
-                            "abr", "iva", "cofis", "observac", "conceptos"};
+                            "abr", "iva", "cofis", "observac", "conceptos", "minimo_texto",
+                            "maximo_texto", "valor_texto"};
     const QStringList concepto{"nom_concepto", "s_moneda", "monto", "sim", "sep", "ant",
-                               "lineas_calculo"};
+                               "lineas_calculo", "monto_texto"};
     const QStringList calculo{"condicion", "desde", "hasta", "tipo_aplica", "valor", "es_sobre",
-                              "sobre"};
+                              "sobre", "desde_texto", "hasta_texto", "rango_texto", "valor_texto"};
     const QStringList listado_rubro{"nom_rubro", "modo", "valor", "sign_moneda", "minimo", "maximo"};
     const QList<QPair<QString, QStringList>> plantillas{
         {"CotiEmpresa.html", pagina},
@@ -467,8 +478,8 @@ TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
         {"Listado.Cliente.Cotizacion.html", {"nombre_cot", "rubros"}},
         {"Listado.Cliente.Cotizacion.Rubro.html", listado_rubro},
         {"mail.html", {"cod", "observa", "usuario", "NoAceptacion", "url_respuesta", "url_aceptar",
-                       "url_rechazar"}},
-        {"noti.html", {"Nombre", "Cliente", "Padre"}},
+                       "url_rechazar", "resumen", "oficina_nombre"}},
+        {"noti.html", {"Nombre", "Cliente", "Padre", "oficina_nombre"}},
     };
     for (const auto &[archivo, variables] : plantillas) {
         SCOPED_TRACE(archivo.toStdString());
@@ -480,3 +491,232 @@ TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
 }
 
 QM_INSTANTIATE_FOR_ENGINES(QuotesDocumentsTest);
+
+namespace {
+
+// The variables our own templates show the client, each level in its own brackets.
+const QString kPaginaCliente = QStringLiteral(
+    "P[codigo=<#codigo>|fecha=<#fecha>|desde=<#vigencia_desde>|hasta=<#vigencia_hasta>|"
+    "vigencia=<#vigencia_texto>|rubros=<#rubros>]");
+const QString kRubroCliente = QStringLiteral(
+    "R[min=<#minimo_texto>|max=<#maximo_texto>|valor=<#valor_texto>|conceptos=<#conceptos>]");
+const QString kConceptoCliente = QStringLiteral("C[monto=<#monto_texto>|lineas=<#lineas_calculo>]");
+const QString kCalculoCliente = QStringLiteral(
+    "L[desde=<#desde_texto>|hasta=<#hasta_texto>|rango=<#rango_texto>|valor=<#valor_texto>]");
+const QString kPaginaOficina = QStringLiteral(
+    "P[nombre=<#oficina_nombre>|direccion=<#oficina_direccion>|cuit=<#oficina_cuit>|"
+    "tel=<#oficina_telefono>|correo=<#oficina_correo>|logo=<#oficina_logo>]");
+
+// The smallest PNG image: one pixel.
+const QByteArray kPng = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+
+constexpr int kYen = 392;     // no decimals
+constexpr int kDinar = 414;   // Kuwaiti dinar: three decimals
+
+TDateTime dia(int anio, int mes, int d)
+{
+    return TDateTime::fromDate(QDate(anio, mes, d));
+}
+
+}  // namespace
+
+class QuotesClientDocumentTest : public QuotesDocumentsTest
+{
+protected:
+    void TearDown() override
+    {
+        QFile::remove(instalacion());
+        QuotesDocumentsTest::TearDown();
+    }
+
+    void plantillas(const QString &pagina, const QString &rubro = QString(),
+                    const QString &concepto = QString(), const QString &calculo = QString())
+    {
+        for (const QString &prefijo : {QStringLiteral("CotiEmpresa"), QStringLiteral("CotiParticular")}) {
+            escribe(plantilla(prefijo + QStringLiteral(".html")), pagina);
+            escribe(plantilla(prefijo + QStringLiteral(".Rubro.html")), rubro);
+            escribe(plantilla(prefijo + QStringLiteral(".Concepto.html")), concepto);
+            escribe(plantilla(prefijo + QStringLiteral(".Calculo.html")), calculo);
+        }
+    }
+
+    static QString instalacion()
+    {
+        return SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");
+    }
+
+    // The installation's file as an administrator writes it by hand.
+    static void instalacion_escrita(const QString &lineas)
+    {
+        QDir().mkpath(SettingsLocation::systemDirectory());
+        escribe(instalacion(), QStringLiteral("[Instalacion]\n") + lineas);
+    }
+};
+
+TEST_P(QuotesClientDocumentTest, CodeDateValidityAndAmountsAsTheClientReadsThem)
+{
+    const PuestoConLocale puesto("es_UY");  // the office in Montevideo
+    plantillas(kPaginaCliente, kRubroCliente, kConceptoCliente, kCalculoCliente);
+    Tcoti_cliente coti(&db);
+    coti.codigo = 42;
+    coti.fecha = dia(2025, 12, 15);
+    coti.vigencia_desde = dia(2026, 1, 1);
+    coti.vigencia_hasta = dia(2026, 12, 31);
+    Trubro_facturacion &pesos = agrego_rubro(coti, 0);
+    pesos.minimo = 1234.5;
+    pesos.maximo = 1000000;
+    pesos.calculo.add(Tlinea_calculo{0, 0, 0, 0, 150, 0});
+    pesos.calculo.add(Tlinea_calculo{kValorCif, 10000, 9999999999.0, 2, 1.5, kValorFob});
+    Tlinea_rubro &yenes = agrego_concepto(pesos, kFlete);
+    yenes.moneda = kYen;
+    yenes.maximo = 35000;
+    yenes.lineas.add(Tlinea_calculo{kValorCif, 0, 1000, 1, 12, kValorFob});
+    yenes.lineas.add(Tlinea_calculo{0, 0, 0, 2, 0.125, kValorFob});
+    Trubro_facturacion &dinares = agrego_rubro(coti, 0);
+    dinares.moneda = kDinar;
+    dinares.minimo = 12.5;
+    dinares.maximo = -3;
+
+    for (const bool particular : {false, true}) {
+        SCOPED_TRACE(particular);
+        const QString content = documento(coti, particular);
+        for (const QString &esperado :
+             {QStringLiteral("P[codigo=42|fecha=15/12/2025|desde=01/01/2026|hasta=31/12/2026|"
+                             "vigencia=del 01/01/2026 al 31/12/2026|rubros="),
+              QStringLiteral("R[min=1.234,50|max=1.000.000,00|valor=valor fijo 150,00<br>Si VALOR "
+                             "CIF desde 10.000,00 en adelante: 1,5 % sobre VALOR FOB|conceptos="),
+              QStringLiteral("C[monto=35.000|lineas=") +
+                  dos_filas(QStringLiteral("L[desde=0|hasta=1.000|rango=desde 0 hasta 1.000|valor=12]"),
+                            QStringLiteral("L[desde=|hasta=|rango=|valor=0,125 %]")),
+              QStringLiteral("R[min=12,500|max=-3,000|valor=|conceptos=]")})
+            EXPECT_TRUE(content.contains(esperado))
+                << "expected: " << esperado.toStdString() << "\nin: " << content.toStdString();
+    }
+
+    Tcoti_cliente nueva(&db);  // not yet saved, valid from a day on
+    nueva.vigencia_desde = dia(2026, 3, 1);
+    EXPECT_TRUE(documento(nueva, true).startsWith(
+        QStringLiteral("P[codigo=|fecha=|desde=01/03/2026|hasta=sin vencimiento|"
+                       "vigencia=desde 01/03/2026, sin vencimiento|rubros=]")));
+    EXPECT_TRUE(documento(Tcoti_cliente(&db), false).startsWith(
+        QStringLiteral("P[codigo=|fecha=|desde=|hasta=sin vencimiento|vigencia=sin vencimiento|")));
+}
+
+TEST_P(QuotesClientDocumentTest, TheOfficeComesFromTheInstallationEscaped)
+{
+    plantillas(kPaginaOficina);
+    const Tcoti_cliente coti(&db);
+    EXPECT_TRUE(documento(coti, false).startsWith(
+        QStringLiteral("P[nombre=Despachos Aduaneros|direccion=|cuit=|tel=|correo=|logo=]")))
+        << "an installation that names no office";
+
+    instalacion_escrita(QStringLiteral(
+        "OficinaNombre=<script>alert('x')</script> & Cia\n"
+        "OficinaDireccion=Av. 18 de Julio 1234, piso 2, Montevideo\n"
+        "OficinaCuit=21 123456 0018\n"
+        "OficinaTelefono=<img src=x onerror=alert(1)>\n"
+        "OficinaCorreo=\"<b>cotizaciones@despachos.example</b>\"\n"));
+    const QString content = documento(coti, true);
+    EXPECT_TRUE(content.startsWith(QStringLiteral(
+        "P[nombre=&lt;script&gt;alert('x')&lt;/script&gt; &amp; Cia|"
+        "direccion=Av. 18 de Julio 1234, piso 2, Montevideo|cuit=21 123456 0018|"
+        "tel=&lt;img src=x onerror=alert(1)&gt;|"
+        "correo=&lt;b&gt;cotizaciones@despachos.example&lt;/b&gt;|logo=]")))
+        << content.toStdString();
+}
+
+TEST_P(QuotesClientDocumentTest, OnlyAReadableImageWithinTheBoundBecomesTheLogo)
+{
+    plantillas(kPaginaOficina);
+    QByteArray en_el_limite = kPng;
+    en_el_limite.resize(IdentidadOficina::kLogoMaximo, '\0');
+    QByteArray pasado = en_el_limite + QByteArray(1, '\0');
+    const QString fifo = plantilla(QStringLiteral("logo-fifo.png"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto archivo = [this](const char *nombre, const QByteArray &datos) {
+        QFile f(plantilla(QLatin1String(nombre)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datos);
+        return f.fileName();
+    };
+    const QString enorme = archivo("enorme.png", kPng);
+    ASSERT_TRUE(QFile::resize(enorme, qint64(1) << 30));  // sparse: nothing written
+    const QString img_png = QStringLiteral("<img class=\"logo\" src=\"data:image/png;base64,");
+    const struct
+    {
+        QString ruta;
+        QString logo;  // the start of oficina_logo
+    } casos[] = {
+        {archivo("logo.png", kPng), img_png + QString::fromLatin1(kPng.toBase64()) +
+                                        QStringLiteral("\" alt=\"Despachos del Plata &amp; Cia\">]")},
+        {archivo("logo.jpeg", QByteArray("\xff\xd8\xff\xe0JFIF", 8)),
+         QStringLiteral("<img class=\"logo\" src=\"data:image/jpeg;base64,")},
+        {archivo("limite.png", en_el_limite), img_png},
+        {archivo("pasado.png", pasado), QStringLiteral("]")},
+        {enorme, QStringLiteral("]")},
+        {archivo("logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" onload=\"alert(1)\"/>"),
+         QStringLiteral("]")},
+        {archivo("vacio.png", QByteArray()), QStringLiteral("]")},
+        {plantilla(QStringLiteral("no-existe.png")), QStringLiteral("]")},
+        {carpeta.path(), QStringLiteral("]")},
+        {fifo, QStringLiteral("]")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("]")},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.ruta.toStdString());
+        instalacion_escrita(QStringLiteral("OficinaNombre=Despachos del Plata & Cia\nOficinaLogo=") +
+                            caso.ruta + QLatin1Char('\n'));
+        const QString content = documento(Tcoti_cliente(&db), false);
+        const QString inicio = QStringLiteral("P[nombre=Despachos del Plata &amp; Cia|direccion=|"
+                                              "cuit=|tel=|correo=|logo=");
+        EXPECT_TRUE(content.startsWith(inicio + caso.logo)) << content.left(200).toStdString();
+    }
+}
+
+TEST_P(QuotesClientDocumentTest, TheApprovalRequestSummarisesTheQuotationEscaped)
+{
+    const PuestoConLocale puesto("es_UY");  // the office in Montevideo
+    escribe(plantilla(QStringLiteral("mail.html")),
+            QStringLiteral("cod=<#cod>|oficina=<#oficina_nombre>|resumen=<#resumen>|fin"));
+    instalacion_escrita(QStringLiteral("RespuestasSecreto=%1\nOficinaNombre=Despachos del Plata\n")
+                            .arg(kSecreto));
+    Tcoti_cliente coti(&db);
+    coti.nombre = QStringLiteral("<script>alert(1)</script>");
+    coti.cliente = kRaroTexto;
+    coti.vigencia_desde = dia(2026, 3, 1);
+    Trubro_facturacion &rubro = agrego_rubro(coti, 0);
+    rubro.minimo = 1234.5;
+    rubro.maximo = 25000;
+    rubro.calculo.add(Tlinea_calculo{kValorCif, 10000, 9999999999.0, 2, 1.5, kValorFob});
+    Trubro_facturacion &raro = agrego_rubro(coti, 2);
+    raro.nombre_cliente = kRaroTexto;
+    raro.moneda = kMonedaRara;
+
+    const QString pagina = lee(PaginasCorreo::pedido_aprobacion(
+        carpeta.path(), 14, 3, QString(), QStringLiteral("202612131015"),
+        ResumenCotizacion().particular(coti)));
+
+    EXPECT_TRUE(pagina.contains(QStringLiteral("cod=14|oficina=Despachos del Plata|resumen=<table")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("<script")));
+    EXPECT_FALSE(pagina.contains(kRaroTexto));
+    for (const QString &esperado :
+         {QStringLiteral(">&lt;script&gt;alert(1)&lt;/script&gt;</td>"),
+          QStringLiteral(">Cliente</td><td>") + kRaroHtml + QStringLiteral("</td>"),
+          QStringLiteral(">desde 01/03/2026, sin vencimiento</td>"),
+          QStringLiteral(">HONORARIOS</td>"), QStringLiteral(">$</td>"),
+          QStringLiteral(">1.234,50</td>"), QStringLiteral(">25.000,00</td>"),
+          QStringLiteral(">Si VALOR CIF desde 10.000,00 en adelante: 1,5 % sobre VALOR FOB</td>"),
+          QStringLiteral(">") + kRaroHtml + QStringLiteral("</td>"),
+          QStringLiteral(">&lt;&amp;&gt;</td>")})
+        EXPECT_TRUE(pagina.contains(esperado)) << esperado.toStdString() << "\n" << pagina.toStdString();
+    EXPECT_TRUE(pagina.endsWith(QStringLiteral("</table>|fin\r\n")));
+
+    Tcoti_cliente general(&db);
+    const QString resumen = ResumenCotizacion().general(general);
+    EXPECT_FALSE(resumen.contains(QStringLiteral(">Cliente<")));
+    EXPECT_TRUE(resumen.contains(QStringLiteral(">sin vencimiento</td>")));
+    EXPECT_TRUE(resumen.contains(QStringLiteral("Sin rubros de facturación.")));
+}
+
+QM_INSTANTIATE_FOR_ENGINES(QuotesClientDocumentTest);
