@@ -39,6 +39,35 @@ QString plainName(const QString &text, const QString &what)
     return text;
 }
 
+// A value written to a settings file: one line, no control characters.
+QString settingValue(const QString &text, const QString &what)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            throw SetupError(QStringLiteral("%1 no puede contener saltos de línea ni caracteres "
+                                            "de control")
+                                 .arg(what));
+    }
+    return text;
+}
+
+struct OfficeOption
+{
+    const char *option;
+    const char *key;
+    const char *description;
+};
+
+// The office's data, written to the installation's settings when missing.
+constexpr OfficeOption officeOptions[] = {
+    {"oficina-nombre", "OficinaNombre", "Nombre de la oficina."},
+    {"oficina-direccion", "OficinaDireccion", "Dirección de la oficina."},
+    {"oficina-cuit", "OficinaCuit", "Número de identificación tributaria de la oficina."},
+    {"oficina-telefono", "OficinaTelefono", "Teléfono de la oficina."},
+    {"oficina-correo", "OficinaCorreo", "Correo electrónico de la oficina."},
+    {"oficina-logo", "OficinaLogo", "Imagen del logotipo de la oficina."},
+};
+
 }  // namespace
 
 AdminCommandLine::AdminCommandLine()
@@ -100,7 +129,6 @@ AdminCommandLine::AdminCommandLine()
                     QStringLiteral("Grupo del sistema cuyos miembros pueden leer los ajustes de "
                                    "la instalación (los usuarios del programa)."),
                     "GRUPO", defaults.settingsGroup),
-        valueOption("oficina-nombre", QStringLiteral("Nombre de la oficina."), "TEXTO"),
         valueOption("datos",
                     QStringLiteral("Carpeta que contiene db/ (por omisión la instalada, "
                                    "/usr/share/cotizaciones)."),
@@ -109,6 +137,11 @@ AdminCommandLine::AdminCommandLine()
                     QStringLiteral("Segundos que puede tardar el arranque del programa (puesto)."),
                     "SEGUNDOS", QString::number(defaults.startSeconds)),
     });
+    for (const OfficeOption &office : officeOptions)
+        parser_.addOption(valueOption(office.option,
+                                      QString::fromUtf8(office.description) +
+                                          QStringLiteral(" Se agrega a los ajustes si falta."),
+                                      "TEXTO"));
 }
 
 QString AdminCommandLine::value(const char *name) const
@@ -138,10 +171,15 @@ InstallationTarget AdminCommandLine::parse(const QCoreApplication &app)
     target.dua = DatabaseName::validated(value("base-dua"));
     target.contab = DatabaseName::validated(value("base-contab"));
     target.aduana = DatabaseName::validated(value("base-aduana"));
-    target.templatesDir = value("plantillas");
+    target.templatesDir = settingValue(value("plantillas"), QStringLiteral("--plantillas"));
     target.programPath = value("programa");
     target.settingsGroup = plainName(value("grupo"), QStringLiteral("El grupo"));
-    target.officeName = value("oficina-nombre");
+    for (const OfficeOption &office : officeOptions) {
+        if (parser_.isSet(QLatin1String(office.option)))
+            target.office.append(
+                {QLatin1String(office.key),
+                 settingValue(value(office.option), QStringLiteral("--") + QLatin1String(office.option))});
+    }
     target.dataDir = value("datos");
     target.startSeconds = wholeNumber(value("espera"), QStringLiteral("La espera"), 3600);
     return target;

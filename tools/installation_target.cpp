@@ -23,7 +23,7 @@ QString InstallationTarget::mailSettingsPath()
 QStringList InstallationTarget::installationKeys() const
 {
     QStringList keys{QStringLiteral("DatabaseAdminPassword"), QStringLiteral("RespuestasSecreto")};
-    if (!officeName.isEmpty())
-        keys << QStringLiteral("OficinaNombre");
+    for (const auto &[key, value] : office)
+        keys << key;
     return keys;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +40,9 @@ struct InstallationTarget
     QString templatesDir = QStringLiteral("/usr/share/cotizaciones/templates");
     QString programPath = QStringLiteral("/usr/bin/cotizaciones");
     QString settingsGroup = QStringLiteral("cotizaciones");
-    QString officeName;
+    // The office's data the documents show, as [Instalacion] keys ("OficinaNombre", ...) and
+    // their values; only those given.
+    QList<QPair<QString, QString>> office;
     QString dataDir;  // holds db/; empty: found next to the executable or in the source tree
     int startSeconds = 60;
 

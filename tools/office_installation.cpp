@@ -219,8 +219,8 @@ void OfficeInstallation::writeSettings(const QString &programPassword)
     QList<IniFile::Setting> installation{
         {QStringLiteral("DatabaseAdminPassword"), programPassword},
         {QStringLiteral("RespuestasSecreto"), randomHexSecret(kSecretBytes)}};
-    if (!target_.officeName.isEmpty())
-        installation.append({QStringLiteral("OficinaNombre"), target_.officeName});
+    for (const auto &[key, value] : target_.office)
+        installation.append({key, value});
     IniFile::addMissing(InstallationTarget::installationSettingsPath(),
                         QStringLiteral("Instalacion"), installation, access);
     IniFile::addMissing(InstallationTarget::mailSettingsPath(), QStringLiteral("COTIZACION"),

@@ -209,7 +209,9 @@ TEST_F(AdminCommandTest, FreshServerIsSetUpOnceAndTheSecondRunChangesNothing)
     EXPECT_TRUE(before.out.contains(QStringLiteral("Base de datos cotizaciones (COTI): falta")))
         << before.out.toStdString();
 
-    const AdminRun first = run();
+    const QStringList office{QStringLiteral("--oficina-nombre"), QStringLiteral("Despachos del Plata"),
+                             QStringLiteral("--oficina-correo"), QStringLiteral("info@despachos.example")};
+    const AdminRun first = run(office);
     ASSERT_EQ(first.exitCode, 0) << first.out.toStdString() << first.err.toStdString();
     EXPECT_TRUE(first.out.contains(QStringLiteral("Cuenta sysdba del servidor: creada")));
     EXPECT_TRUE(first.out.contains(QStringLiteral("Estructura de DUA (base dua): creada")));
@@ -230,6 +232,8 @@ TEST_F(AdminCommandTest, FreshServerIsSetUpOnceAndTheSecondRunChangesNothing)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\nRespuestasSecreto=[0-9a-f]{64}\n"))
                     .match(QString::fromUtf8(settings))
                     .hasMatch());
+    EXPECT_TRUE(settings.contains("\nOficinaNombre=Despachos del Plata\nOficinaCorreo=info@despachos.example\n"))
+        << settings.toStdString();
     for (const QString &name : {QStringLiteral("cotizaciones.ini"), QStringLiteral("DUA.ini")}) {
         const QFileDevice::Permissions permissions = QFile::permissions(settingsFile(name));
         EXPECT_TRUE(permissions.testFlag(QFileDevice::ReadGroup)) << name.toStdString();
@@ -258,7 +262,8 @@ TEST_F(AdminCommandTest, FreshServerIsSetUpOnceAndTheSecondRunChangesNothing)
     const QByteArray dump = dataDump();
     const QByteArray dataSources = fileBytes(odbcIni());
     const QByteArray mailSettings = fileBytes(settingsFile(QStringLiteral("DUA.ini")));
-    const AdminRun second = run();
+    // Run again, with another office name: the one there is kept.
+    const AdminRun second = run({QStringLiteral("--oficina-nombre"), QStringLiteral("Otra")});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_TRUE(second.out.contains(QStringLiteral("Nada cambió"))) << second.out.toStdString();
     EXPECT_FALSE(second.out.contains(QStringLiteral("creada")));
@@ -351,7 +356,7 @@ TEST_F(AdminCommandTest, UnreachableServerOrWrongPasswordChangesNothing)
               QStringLiteral("0"));
 }
 
-TEST(AdminCommandLine, HostileDatabaseNamesAreRefused)
+TEST(AdminCommandLine, HostileNamesAndSettingValuesAreRefused)
 {
     const QString hostile[] = {
         QStringLiteral("x; drop database postgres"), QStringLiteral("co'ti"),
@@ -371,6 +376,19 @@ TEST(AdminCommandLine, HostileDatabaseNamesAreRefused)
                 << option << " " << name.toStdString();
         }
     }
+    // A value that would add a line of its own to the settings.
+    for (const char *option : {"--oficina-nombre", "--plantillas"}) {
+        QProcess process;
+        process.setProcessEnvironment(OdbcTestEnvironment::instance().processEnvironment());
+        process.start(binaryDir() + QStringLiteral("/tools/cotizaciones-admin"),
+                      {QLatin1String(option), QStringLiteral("Oficina\nDatabaseAdminPassword=otra")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 2) << option;
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+                        .contains(QStringLiteral("no puede contener saltos de línea")))
+            << option;
+    }
+    EXPECT_FALSE(QFile::exists(settingsFile(QStringLiteral("cotizaciones.ini"))));
 }
 
 TEST_F(AdminCommandTest, WorkstationWritesItsDataSourcesAndTheProgramStarts)
