@@ -1,6 +1,6 @@
-// A quotation of 100 billing items (5 concepts of 3 calculation lines each) from the shipped
-// templates to PDF through the web engine (target: under 1 s). The engine is started once
-// before measuring, as it is after the program's first document.
+// A quotation of 100 billing items from the shipped templates to PDF through the web engine
+// (target: under 1 s), in two shapes of item. The engine is started once before measuring, as
+// it is after the program's first document.
 #include "generador_pdf.h"
 #include "tpagebuffer.h"
 
@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kRubros = 100;
-constexpr int kConceptos = 5;
-constexpr int kLineas = 3;
 
 const QDir kPlantillas(QStringLiteral(QM_SOURCE_DIR "/templates"));
 
@@ -31,9 +29,9 @@ QString filas(const QString &plantilla, int cuantas,
 }
 
 // The document written to a temporary file, as the program writes it.
-QString documento_de_cien_rubros()
+QString documento_de_cien_rubros(int conceptos_por_rubro, int lineas_por_concepto)
 {
-    const QString calculo = filas(QStringLiteral("CotiEmpresa.Calculo.html"), kLineas,
+    const QString calculo = filas(QStringLiteral("CotiEmpresa.Calculo.html"), lineas_por_concepto,
                                   [](TPageBuffer &p, int k) {
                                       p.SetVarVal(QStringLiteral("condicion"), QStringLiteral("VALOR CIF"));
                                       p.SetVarVal(QStringLiteral("desde"), QString::number(k * 1000.0, 'f', 2));
@@ -41,7 +39,7 @@ QString documento_de_cien_rubros()
                                       p.SetVarVal(QStringLiteral("tipo_aplica"), QStringLiteral("Porcentual"));
                                       p.SetVarVal(QStringLiteral("valor"), QStringLiteral("1.5000"));
                                   });
-    const QString conceptos = filas(QStringLiteral("CotiEmpresa.Concepto.html"), kConceptos,
+    const QString conceptos = filas(QStringLiteral("CotiEmpresa.Concepto.html"), conceptos_por_rubro,
                                     [&](TPageBuffer &p, int c) {
                                         p.SetVarVal(QStringLiteral("nom_concepto"), QStringLiteral("CONCEPTO %1").arg(c));
                                         p.SetVarVal(QStringLiteral("monto"), QStringLiteral("100.00"));
@@ -63,7 +61,8 @@ QString documento_de_cien_rubros()
 
 void CienRubrosAPdf(benchmark::State &state)
 {
-    const QString html = documento_de_cien_rubros();
+    const QString html = documento_de_cien_rubros(static_cast<int>(state.range(0)),
+                                                  static_cast<int>(state.range(1)));
     const GeneradorPdf generador;
     generador.pdf_de(html);
     qint64 bytes = 0;
@@ -74,4 +73,11 @@ void CienRubrosAPdf(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(CienRubrosAPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Items of one concept with one calculation line, as most of the office's are, and items of
+// five concepts with three lines each (51 pages).
+BENCHMARK(CienRubrosAPdf)
+    ->ArgNames({"conceptos", "lineas"})
+    ->Args({1, 1})
+    ->Args({5, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

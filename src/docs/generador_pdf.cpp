@@ -14,7 +14,9 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,40 @@ QPageLayout pagina_de(const QString &texto)
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        MargenesPagina::de_html(texto), QPageLayout::Millimeter);
+}
+
+// The page of the last document printed whole, kept for the next: loading a document into a
+// page the engine already runs saves starting a renderer for each PDF. A document being printed
+// has the page to itself (a PDF asked for meanwhile gets a page of its own), and a page that
+// failed or ran out of time is dropped. The kept page goes before the application's profile.
+QWebEnginePage *&pagina_guardada()
+{
+    static QWebEnginePage *pagina = nullptr;
+    return pagina;
+}
+
+void borro_pagina_guardada()
+{
+    delete std::exchange(pagina_guardada(), nullptr);
+}
+
+std::unique_ptr<QWebEnginePage> tomo_pagina()
+{
+    QWebEnginePage *guardada = std::exchange(pagina_guardada(), nullptr);
+    return std::unique_ptr<QWebEnginePage>(guardada != nullptr
+                                               ? guardada
+                                               : new QWebEnginePage(MotorWeb::perfil()));
+}
+
+void guardo_pagina(std::unique_ptr<QWebEnginePage> pagina)
+{
+    static const bool borrado_al_salir = [] {
+        qAddPostRoutine(borro_pagina_guardada);
+        return true;
+    }();
+    Q_UNUSED(borrado_al_salir);
+    if (pagina_guardada() == nullptr)
+        pagina_guardada() = pagina.release();
 }
 
 // What the engine answered: nothing yet, a failure, or the PDF.
@@ -61,7 +97,8 @@ QByteArray GeneradorPdf::pdf_de(const QString &html) const
     QTimer plazo;
     plazo.setSingleShot(true);
     QObject::connect(&plazo, &QTimer::timeout, &espera, &QEventLoop::quit);
-    QWebEnginePage documento(MotorWeb::perfil());
+    std::unique_ptr<QWebEnginePage> pagina_motor = tomo_pagina();
+    QWebEnginePage &documento = *pagina_motor;
     QObject::connect(&documento, &QWebEnginePage::loadFinished, &espera, [&](bool cargado) {
         if (!cargado) {
             resultado = {true, QStringLiteral("el motor no pudo mostrar el documento"), {}};
@@ -86,6 +123,7 @@ QByteArray GeneradorPdf::pdf_de(const QString &html) const
                   .arg(std::chrono::duration<double>(plazo_).count()));
     if (!resultado.error.isEmpty())
         fallo(QStringLiteral("No se pudo generar el PDF de %1: %2.").arg(html, resultado.error));
+    guardo_pagina(std::move(pagina_motor));
     return resultado.pdf;
 }
 
