@@ -191,8 +191,34 @@ TEST_P(PdfDocumentsTest, DemoDocumentsCarryTheOfficeCodeValidityAmountsAndAccept
         for (const QString &texto : comunes + documento.textos)
             EXPECT_TRUE(pdf.contiene(texto)) << texto.toStdString();
         EXPECT_FALSE(pdf.contiene(QStringLiteral("9999999999")));
+        EXPECT_EQ(pdf.imagenes(), 1);  // the logo
     }
     QFile::remove(instalacion);
+}
+
+// Settings and names that hold markup are shown as text; a logo that is not there is no image.
+TEST_P(PdfDocumentsTest, HostileOfficeSettingsAndNamesAreShownAsTextWithoutABrokenLogo)
+{
+    QDir().mkpath(SettingsLocation::systemDirectory());
+    const QString instalacion = SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");
+    QFile ini(instalacion);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Instalacion]\nOficinaNombre=<script>alert(1)</script> Plata\n"
+              "OficinaCuit=<b>21</b>\nOficinaLogo=/no/existe/logo.png\n");
+    ini.close();
+    ASSERT_TRUE(Cotizacion->cargo(1));
+    Cotizacion->nombre = QStringLiteral("<img src=x onerror=alert(2)> TARIFA");
+
+    const std::unique_ptr<TPageBuffer> pagina = Cotizacion->genero_coti(plantillas());
+    const PdfLeido pdf = pdf_de(*pagina);
+    QFile::remove(instalacion);
+
+    EXPECT_FALSE(pagina->Content().contains(QStringLiteral("<img")));
+    for (const QString &texto : {QStringLiteral("<script>alert(1)</script> Plata"),
+                                 QStringLiteral("CUIT <b>21</b>"),
+                                 QStringLiteral("<img src=x onerror=alert(2)> TARIFA")})
+        EXPECT_TRUE(pdf.contiene(texto)) << texto.toStdString();
+    EXPECT_EQ(pdf.imagenes(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, PdfDocumentsTest, ::testing::Values(Engine::SQLite), engineName);

@@ -43,6 +43,10 @@ PdfLeido::PdfLeido(const QString &archivo)
                   .match(salida_de(QStringLiteral("pdfinfo"), {archivo}))
                   .captured(1)
                   .trimmed();
+    // A header of two lines, then one line per image.
+    const QStringList lista = salida_de(QStringLiteral("pdfimages"), {QStringLiteral("-list"), archivo})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    imagenes_ = qMax(0, int(lista.size()) - 2);
 }
 
 void PdfLeido::leo_bloques(const QString &xml)

@@ -7,7 +7,7 @@
 // A PDF read back with poppler's tools: the text of each page as laid out on it (pdftotext
 // -layout), the text blocks poppler finds (a table cell whose text wraps is one block, its
 // words joined by single spaces), the page size pdfinfo names and where the first page's text
-// begins.
+// begins, and how many images it holds.
 class PdfLeido
 {
 public:
@@ -23,6 +23,8 @@ public:
     const QString &tamano() const { return tamano_; }
     // The left edge, in points, of the leftmost word of the first page.
     double margen_izquierdo() const { return margen_izquierdo_; }
+    // How many images the pages show (pdfimages -list).
+    int imagenes() const { return imagenes_; }
 
 private:
     void leo_bloques(const QString &xml);
@@ -31,4 +33,5 @@ private:
     QStringList bloques_;
     QString tamano_;
     double margen_izquierdo_ = -1;
+    int imagenes_ = 0;
 };
