@@ -235,7 +235,7 @@ TEST_F(DemoSetupTest, TheGroupsHaveTheirRolesAndAnOlderDemoGainsThem)
         int count;
     } roles[] = {
         {"SEG_TAREAS where sistema=5", 28},
-        {"SEG_TAREA_COMP where sistema=5", 55},
+        {"SEG_TAREA_COMP where sistema=5", 57},
         {"SEG_GRUPO_TAREA where id_grupo=1 and activa=1", 19},  // Cotizadores
         {"SEG_GRUPO_TAREA where id_grupo=2 and activa=1", 25},  // Gerencia
         {"SEG_GRUPO_TAREA where id_grupo=1 and id_tarea in (105, 109, 205, 209, 402, 501)", 0},
