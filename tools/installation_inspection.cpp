@@ -92,7 +92,7 @@ InstallationFinding InstallationInspection::database(PostgresServer &server,
 InstallationFinding InstallationInspection::dataSource(const InstallationTarget::Database &db) const
 {
     const SystemDataSources::State state =
-        SystemDataSources::state({db.alias, target_.server, target_.port, db.name});
+        SystemDataSources::state(target_.dataSource(db));
     const QString part = QStringLiteral("Fuente de datos ODBC %1").arg(db.alias);
     if (state == SystemDataSources::State::Different)
         return {part, State::Outdated, QStringLiteral("apunta a otro servidor o base")};

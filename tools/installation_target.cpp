@@ -10,6 +10,11 @@ QList<InstallationTarget::Database> InstallationTarget::databases() const
             {QStringLiteral("ADUANA"), QStringLiteral("aduana"), aduana}};
 }
 
+SystemDataSources::PostgresSource InstallationTarget::dataSource(const Database &database) const
+{
+    return {database.alias, server, port, database.name};
+}
+
 QString InstallationTarget::installationSettingsPath()
 {
     return SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");

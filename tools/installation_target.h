@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system_data_sources.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -49,6 +51,7 @@ struct InstallationTarget
     static constexpr const char *kProgramLogin = "sysdba";
 
     QList<Database> databases() const;
+    SystemDataSources::PostgresSource dataSource(const Database &database) const;
     // The keys of cotizaciones.ini, section "Instalacion", the set-up writes.
     QStringList installationKeys() const;
     // The settings files of the installation (cotizaciones.ini, DUA.ini).

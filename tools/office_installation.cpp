@@ -179,12 +179,8 @@ void OfficeInstallation::createServerParts(PostgresServer &server, const QString
 
 void OfficeInstallation::writeDataSources()
 {
-    for (const InstallationTarget::Database &db : target_.databases()) {
-        const SystemDataSources::PostgresSource source{db.alias, target_.server, target_.port,
-                                                       db.name};
-        if (SystemDataSources::state(source) != SystemDataSources::State::Same)
-            SystemDataSources::install(source);
-    }
+    for (const InstallationTarget::Database &db : target_.databases())
+        SystemDataSources::ensure(target_.dataSource(db));
 }
 
 // Tables, the program's own upgrade, the security and its definition; what the definition's

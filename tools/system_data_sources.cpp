@@ -87,6 +87,14 @@ SystemDataSources::State SystemDataSources::state(const PostgresSource &source)
     return State::Same;
 }
 
+SystemDataSources::State SystemDataSources::ensure(const PostgresSource &source)
+{
+    const State before = state(source);
+    if (before != State::Same)
+        install(source);
+    return before;
+}
+
 void SystemDataSources::install(const PostgresSource &source)
 {
     ensureSystemFile();

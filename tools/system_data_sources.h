@@ -27,10 +27,12 @@ public:
     };
 
     static State state(const PostgresSource &source);
+    // Writes it unless it is there as it should be; how it was before. Raises SetupError when
+    // odbcinst fails.
+    static State ensure(const PostgresSource &source);
+private:
     // Adds or rewrites it; raises SetupError when odbcinst fails.
     static void install(const PostgresSource &source);
-
-private:
     // The data source's attributes; none when it does not exist.
     static QMap<QString, QString> read(const QString &name);
 };

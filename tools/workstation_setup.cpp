@@ -57,11 +57,7 @@ void WorkstationSetup::requireSettings() const
 void WorkstationSetup::writeDataSources(QTextStream &out)
 {
     for (const InstallationTarget::Database &db : target_.databases()) {
-        const SystemDataSources::PostgresSource source{db.alias, target_.server, target_.port,
-                                                       db.name};
-        const SystemDataSources::State state = SystemDataSources::state(source);
-        if (state != SystemDataSources::State::Same)
-            SystemDataSources::install(source);
+        const SystemDataSources::State state = SystemDataSources::ensure(target_.dataSource(db));
         out << "Fuente de datos ODBC " << db.alias << ": "
             << (state == SystemDataSources::State::Same      ? QStringLiteral("ya existía")
                 : state == SystemDataSources::State::Missing ? QStringLiteral("creada")
