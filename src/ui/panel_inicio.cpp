@@ -74,6 +74,7 @@ PanelInicio::PanelInicio(QWidget *parent)
     busqueda_->setPlaceholderText(
         QStringLiteral("Buscar cotizaciones por código, nombre, cliente u observación (Ctrl+F)"));
     busqueda_->setClearButtonEnabled(true);
+    busqueda_->setMaxLength(kLargoBusqueda);
     auto *disposicion = new QVBoxLayout(this);
     disposicion->addWidget(busqueda_);
     disposicion->addWidget(paginas_, 1);

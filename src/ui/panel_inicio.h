@@ -43,6 +43,8 @@ public:
     static constexpr int kDiasVencidas = 30;
     static constexpr int kMilisegundosEntreLecturas = 1000;
     static constexpr int kMilisegundosTecleo = 100;
+    // The longest text searched: that of the longest column searched, the observation.
+    static constexpr int kLargoBusqueda = 250;
 
     explicit PanelInicio(QWidget *parent = nullptr);
 

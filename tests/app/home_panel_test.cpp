@@ -249,6 +249,32 @@ TEST_P(HomePanelTest, AnswersShownAreThoseSinceTheLastLogIn)
     EXPECT_EQ(codigos("secRespondidas"), QList<int>{});
 }
 
+// A row's menu offers the commands of its kind that apply to its state.
+TEST_P(HomePanelTest, ARowsMenuOffersTheCommandsThatApplyToIt)
+{
+    const struct
+    {
+        int estado;
+        const char *cliente;
+        QStringList acciones;
+    } casos[] = {
+        {0, "", {"InicioEnviar1", "InicioReporte1"}},
+        {1, "", {"InicioResponder1", "InicioReporte1"}},
+        {2, "CLIENTE", {"InicioProrrogar2", "InicioReporte2"}},
+        {3, "CLIENTE", {"InicioEnviar2", "InicioReporte2"}},
+    };
+    PanelInicio panel;
+    for (const auto &caso : casos) {
+        ConsultaInicio::Fila fila;
+        fila.estado = caso.estado;
+        fila.cliente = QString::fromUtf8(caso.cliente);
+        QStringList nombres;
+        for (const QAction *accion : panel.acciones_para(fila))
+            nombres << accion->objectName();
+        EXPECT_EQ(nombres, caso.acciones) << caso.estado;
+    }
+}
+
 TEST_P(HomePanelTest, ValiditySectionsLookAheadAndBackFromToday)
 {
     genero({{101, "HOY", {}, {}, 0},
@@ -299,25 +325,32 @@ TEST_P(HomePanelTest, SearchIgnoresAccentsAndCaseAndFindsCodesAndClients)
         EXPECT_EQ(busco(QString::fromUtf8(caso.texto)), caso.encontradas);
     }
     EXPECT_EQ(countRows(QStringLiteral("from COTI0001")), 8);
+    ventana->panel_inicio()->busqueda()->clearFocus();
+    QTest::keyClick(ventana.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(ventana->panel_inicio()->busqueda()->hasFocus());
     busco(QString());
     EXPECT_FALSE(ventana->panel_inicio()->buscando());
     EXPECT_TRUE(mensajes.messages().isEmpty());
 }
 
-// Enter on a row opens it; an accepted quotation the user may not modify opens read-only.
+// A double click or Enter on a row opens it; an accepted quotation the user may not modify opens read-only.
 TEST_P(HomePanelTest, OpensARowInItsEditorReadOnlyWhereTheUserMayNotModifyIt)
 {
     ingreso(kLfernandez);
     busco(QStringLiteral("IMPORTADORA DEL ESTE - MARÍTIMA 2026"));
     guion.then([](QDialog *editor) { editor->reject(); });
     elijo("secBusqueda", 9);
-    QTest::keyClick(seccion("secBusqueda")->lista(), Qt::Key_Return);
+    QTreeWidget *resultados = seccion("secBusqueda")->lista();
+    QTest::qWait(50);  // the results' page laid out
+    const QPoint fila = resultados->visualItemRect(resultados->currentItem()).center();
+    QTest::mouseClick(resultados->viewport(), Qt::LeftButton, {}, fila);  // as a user's first click
+    QTest::mouseDClick(resultados->viewport(), Qt::LeftButton, {}, fila);
     busco(QString());
     guion.then([](QDialog *editor) { editor->reject(); });
     elijo("secEnArmado", 14);
     QTest::keyClick(seccion("secEnArmado")->lista(), Qt::Key_Return);
 
-    ASSERT_EQ(guion.titles().size(), 3);  // the log-in, then each editor
+    ASSERT_EQ(guion.titles().size(), 3) << guion.titles().join(QLatin1Char(10)).toStdString();  // the log-in, then each editor
     EXPECT_TRUE(guion.titles().at(1).endsWith(QLatin1String("(solo lectura)")));
     EXPECT_FALSE(guion.titles().at(2).endsWith(QLatin1String("(solo lectura)")));
 }
