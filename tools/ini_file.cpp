@@ -12,17 +12,25 @@
 
 namespace {
 
-void applyAccess(QSaveFile &file, const IniFile::Access &access)
+// The file's owner: root when the set-up runs as root, else left as it is.
+uid_t settingsOwner()
+{
+    return geteuid() == 0 ? 0 : uid_t(-1);
+}
+
+gid_t groupId(const QString &group)
+{
+    IniFile::requireGroup(group);
+    return getgrnam(group.toLocal8Bit().constData())->gr_gid;
+}
+
+void applyAccess(QFileDevice &file, const IniFile::Access &access)
 {
     if (access.permissions && !file.setPermissions(access.permissions))
         throw SetupError(QStringLiteral("No se pudieron fijar los permisos de %1")
                              .arg(file.fileName()));
-    if (access.group.isEmpty())
-        return;
-    IniFile::requireGroup(access.group);
-    const group *entry = getgrnam(access.group.toLocal8Bit().constData());
-    const uid_t owner = geteuid() == 0 ? 0 : uid_t(-1);
-    if (fchown(file.handle(), owner, entry->gr_gid) != 0)
+    if (!access.group.isEmpty() &&
+        fchown(file.handle(), settingsOwner(), groupId(access.group)) != 0)
         throw SetupError(QStringLiteral("No se pudo dar %1 al grupo %2").arg(file.fileName(), access.group));
 }
 
@@ -34,6 +42,26 @@ void IniFile::requireGroup(const QString &group)
         throw SetupError(QStringLiteral("El grupo \"%1\" no existe; créelo (addgroup --system "
                                         "%1) y agregue a él a los usuarios del programa")
                              .arg(group));
+}
+
+bool IniFile::hasAccess(const QString &path, const Access &access)
+{
+    // The bits of the owner, the group and the others; not those of whoever asks.
+    constexpr int kFileModeBits = 0x7077;
+    const QFileInfo info(path);
+    return info.exists() &&
+           (!access.permissions || (info.permissions() & kFileModeBits) == access.permissions) &&
+           (access.group.isEmpty() ||
+            (info.groupId() == groupId(access.group) &&
+             (settingsOwner() == uid_t(-1) || info.ownerId() == settingsOwner())));
+}
+
+void IniFile::setAccess(const QString &path, const Access &access)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SetupError(QStringLiteral("No se pudo abrir %1: %2").arg(path, file.errorString()));
+    applyAccess(file, access);
 }
 
 void IniFile::makePath(const QString &path)

@@ -33,6 +33,10 @@ public:
     // leaving the others as they are; the keys added.
     static QStringList addMissing(const QString &path, const QString &section,
                                   const QList<Setting> &settings, const Access &access = {});
+    // Whether the existing file has exactly those permissions and that group.
+    static bool hasAccess(const QString &path, const Access &access);
+    // Gives the existing file those permissions and that group.
+    static void setAccess(const QString &path, const Access &access);
     // The keys of the settings the file's section lacks.
     static QStringList missingKeys(const QString &path, const QString &section,
                                    const QList<Setting> &settings);

@@ -169,6 +169,10 @@ InstallationFinding InstallationInspection::settings(const QString &path, const 
     for (const QString &key : keys)
         settings.append({key, {}});
     const QStringList missing = IniFile::missingKeys(path, section, settings);
-    return finding(QStringLiteral("Configuración %1").arg(path), missing.isEmpty(), State::Missing,
-                   missing.join(QStringLiteral(", ")));
+    const QString part = QStringLiteral("Configuración %1").arg(path);
+    if (missing.isEmpty() && !IniFile::hasAccess(path, InstallationTarget::settingsAccess(target_.settingsGroup)))
+        return {part, State::Outdated,
+                QStringLiteral("dueño, grupo o permisos distintos de root, %1 y 0640")
+                    .arg(target_.settingsGroup)};
+    return finding(part, missing.isEmpty(), State::Missing, missing.join(QStringLiteral(", ")));
 }

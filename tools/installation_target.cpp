@@ -15,6 +15,11 @@ SystemDataSources::PostgresSource InstallationTarget::dataSource(const Database 
     return {database.alias, server, port, database.name};
 }
 
+IniFile::Access InstallationTarget::settingsAccess(const QString &group)
+{
+    return {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, group};
+}
+
 QString InstallationTarget::installationSettingsPath()
 {
     return SettingsLocation::systemDirectory() + QStringLiteral("/cotizaciones.ini");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ini_file.h"
 #include "system_data_sources.h"
 
 #include <QList>
@@ -56,5 +57,8 @@ struct InstallationTarget
     QStringList installationKeys() const;
     // The settings files of the installation (cotizaciones.ini, DUA.ini).
     static QString installationSettingsPath();
+    // Readable by root and by the members of the installation's group (the program's users,
+    // who connect with its database password and sign answer links with its secret).
+    static IniFile::Access settingsAccess(const QString &group);
     static QString mailSettingsPath();
 };

@@ -40,13 +40,6 @@ QString stateWord(State state)
     return state == State::Missing ? QStringLiteral("falta") : QStringLiteral("desactualizada");
 }
 
-// Readable by root and by the members of the installation's group (the program's users, who
-// connect with its database password and sign answer links with its secret).
-IniFile::Access settingsAccess(const QString &group)
-{
-    return {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, group};
-}
-
 std::unique_ptr<DBConn> connectAs(const QString &alias, const QString &password)
 {
     auto db = std::make_unique<DBConn>();
@@ -211,7 +204,7 @@ QString OfficeInstallation::prepareDatabases(const QString &programPassword,
 
 void OfficeInstallation::writeSettings(const QString &programPassword)
 {
-    const IniFile::Access access = settingsAccess(target_.settingsGroup);
+    const IniFile::Access access = InstallationTarget::settingsAccess(target_.settingsGroup);
     QList<IniFile::Setting> installation{
         {QStringLiteral("DatabaseAdminPassword"), programPassword},
         {QStringLiteral("RespuestasSecreto"), randomHexSecret(kSecretBytes)}};
@@ -221,6 +214,11 @@ void OfficeInstallation::writeSettings(const QString &programPassword)
                         QStringLiteral("Instalacion"), installation, access);
     IniFile::addMissing(InstallationTarget::mailSettingsPath(), QStringLiteral("COTIZACION"),
                         {{QStringLiteral("html"), target_.templatesDir}}, access);
+    for (const QString &path : {InstallationTarget::installationSettingsPath(),
+                                InstallationTarget::mailSettingsPath()}) {
+        if (!IniFile::hasAccess(path, access))
+            IniFile::setAccess(path, access);
+    }
 }
 
 void OfficeInstallation::report(QTextStream &out, const QList<InstallationFinding> &before,

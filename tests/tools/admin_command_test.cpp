@@ -271,6 +271,17 @@ TEST_F(AdminCommandTest, FreshServerIsSetUpOnceAndTheSecondRunChangesNothing)
     EXPECT_EQ(fileBytes(installation), settings);
     EXPECT_EQ(fileBytes(settingsFile(QStringLiteral("DUA.ini"))), mailSettings);
     EXPECT_EQ(fileBytes(odbcIni()), dataSources);
+
+    // Settings others could read are found and closed again, their contents untouched.
+    QFile::setPermissions(installation, QFile::permissions(installation) | QFileDevice::ReadOther);
+    const AdminRun opened = run({QStringLiteral("--check")});
+    EXPECT_EQ(opened.exitCode, 1);
+    EXPECT_TRUE(opened.out.contains(QStringLiteral("cotizaciones.ini: desactualizada"))) << opened.out.toStdString();
+    const AdminRun closed = run();
+    ASSERT_EQ(closed.exitCode, 0) << closed.err.toStdString();
+    EXPECT_TRUE(closed.out.contains(QStringLiteral("cotizaciones.ini: actualizada")));
+    EXPECT_FALSE(QFile::permissions(installation).testFlag(QFileDevice::ReadOther));
+    EXPECT_EQ(fileBytes(installation), settings);
 }
 
 TEST_F(AdminCommandTest, OlderLayoutWithDataIsUpgradedWithNothingLost)
