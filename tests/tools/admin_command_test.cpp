@@ -353,6 +353,9 @@ TEST_F(AdminCommandTest, UnreachableServerOrWrongPasswordChangesNothing)
         {"empty password file",
          {QStringLiteral("--clave-archivo"), writeSecret(QStringLiteral("vacia"), QString())},
          "la contraseña está vacía"},
+        {"missing password file",
+         {QStringLiteral("--clave-archivo"), secrets_.filePath(QStringLiteral("no-existe"))},
+         "No se pudo leer el archivo de contraseña"},
     };
     for (const Case &c : cases) {
         const AdminRun result = run(c.arguments);
@@ -361,6 +364,13 @@ TEST_F(AdminCommandTest, UnreachableServerOrWrongPasswordChangesNothing)
         EXPECT_FALSE(QDir(OdbcTestEnvironment::instance().settingsRoot() + QStringLiteral("/system")).exists()) << c.name;
         EXPECT_TRUE(fileBytes(odbcIni()).isEmpty()) << c.name;
     }
+    // No password file, no variable and no terminal to ask on.
+    QStringList withoutPassword = installationArguments(*server_);
+    withoutPassword.remove(withoutPassword.indexOf(QStringLiteral("--clave-archivo")), 2);
+    const AdminRun unasked = runCommand(withoutPassword);
+    EXPECT_EQ(unasked.exitCode, 2);
+    EXPECT_TRUE(unasked.err.contains(QStringLiteral("falta la contraseña"))) << unasked.err.toStdString();
+
     EXPECT_EQ(server_->query(QStringLiteral("postgres"),
                              QStringLiteral("select count(*) from pg_database where datname in "
                                             "('cotizaciones', 'dua', 'contab', 'aduana')")),
