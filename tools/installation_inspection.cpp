@@ -2,7 +2,7 @@
 
 #include "database_setup.h"
 #include "ini_file.h"
-#include "postgres_server.h"
+#include "server_admin_connection.h"
 #include "program_family.h"
 #include "sql_script.h"
 #include "system_data_sources.h"
@@ -58,7 +58,7 @@ InstallationInspection::InstallationInspection(const InstallationTarget &target,
 {
 }
 
-QList<InstallationFinding> InstallationInspection::inspect(PostgresServer &server) const
+QList<InstallationFinding> InstallationInspection::inspect(ServerAdminConnection &server) const
 {
     QList<InstallationFinding> findings;
     findings << finding(QStringLiteral("Cuenta %1 del servidor")
@@ -82,7 +82,7 @@ QList<InstallationFinding> InstallationInspection::inspect(PostgresServer &serve
     return findings;
 }
 
-InstallationFinding InstallationInspection::database(PostgresServer &server,
+InstallationFinding InstallationInspection::database(ServerAdminConnection &server,
                                                      const InstallationTarget::Database &db) const
 {
     return finding(QStringLiteral("Base de datos %1 (%2)").arg(db.name, db.alias),
@@ -106,7 +106,7 @@ InstallationFinding InstallationInspection::layout(const InstallationTarget::Dat
     const QStringList wanted = layoutTables(dataDir_, db.layout);
     if (!exists)
         return {part, State::Missing, QStringLiteral("%1 tablas").arg(wanted.size())};
-    PostgresServer server(target_.server, target_.port, target_.serverLogin, serverPassword_,
+    ServerAdminConnection server(target_.server, target_.port, target_.serverLogin, serverPassword_,
                           db.name);
     const QSet<QString> tables = server.tables();
     QStringList missing;
@@ -135,7 +135,7 @@ QList<InstallationFinding> InstallationInspection::security(bool exists) const
         return {{securityPart, State::Missing, {}},
                 {adminPart, State::Missing, {}},
                 {definitionPart, State::Missing, {}}};
-    PostgresServer server(target_.server, target_.port, target_.serverLogin, serverPassword_,
+    ServerAdminConnection server(target_.server, target_.port, target_.serverLogin, serverPassword_,
                           target_.coti);
     const QSet<QString> tables = server.tables();
     const bool hasTables = tables.contains(QStringLiteral("secure_imp")) &&

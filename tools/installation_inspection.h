@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-class PostgresServer;
+class ServerAdminConnection;
 
 // Reads, without changing anything, which parts of an installation are there: the program's
 // login, the databases, the system data sources, the tables of each layout and the columns the
@@ -18,10 +18,10 @@ public:
                            QString serverPassword);
 
     // One finding per part, in the order the set-up makes them. Raises SetupError.
-    QList<InstallationFinding> inspect(PostgresServer &server) const;
+    QList<InstallationFinding> inspect(ServerAdminConnection &server) const;
 
 private:
-    InstallationFinding database(PostgresServer &server, const InstallationTarget::Database &db) const;
+    InstallationFinding database(ServerAdminConnection &server, const InstallationTarget::Database &db) const;
     InstallationFinding dataSource(const InstallationTarget::Database &db) const;
     InstallationFinding layout(const InstallationTarget::Database &db, bool exists) const;
     QList<InstallationFinding> security(bool exists) const;

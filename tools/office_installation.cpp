@@ -5,7 +5,7 @@
 #include "ini_file.h"
 #include "installation_inspection.h"
 #include "objetos_globales.h"
-#include "postgres_server.h"
+#include "server_admin_connection.h"
 #include "program_family.h"
 #include "random_secret.h"
 #include "secret_source.h"
@@ -101,7 +101,7 @@ QString OfficeInstallation::programPassword(bool loginExists, const QString &ser
 bool OfficeInstallation::check(QTextStream &out)
 {
     const QString password = serverPassword();
-    PostgresServer server(target_.server, target_.port, target_.serverLogin, password);
+    ServerAdminConnection server(target_.server, target_.port, target_.serverLogin, password);
     bool complete = true;
     for (const InstallationFinding &finding :
          InstallationInspection(target_, dataDir_, password).inspect(server)) {
@@ -123,14 +123,14 @@ void OfficeInstallation::setUp(QTextStream &out)
 {
     IniFile::requireGroup(target_.settingsGroup);
     const QString password = serverPassword();
-    PostgresServer server(target_.server, target_.port, target_.serverLogin, password);
+    ServerAdminConnection server(target_.server, target_.port, target_.serverLogin, password);
     const InstallationInspection inspection(target_, dataDir_, password);
     const QList<InstallationFinding> before = inspection.inspect(server);
     const bool administratorMissing = before.at(kAdministratorPart).state != State::Complete;
     const bool loginExists = before.at(kLoginPart).state == State::Complete;
     const QString program = programPassword(loginExists, password);
     if (loginExists)  // the program's login must take its password before anything changes
-        PostgresServer(target_.server, target_.port, programLogin, program);
+        ServerAdminConnection(target_.server, target_.port, programLogin, program);
     const QString administrator = administratorMissing ? administratorPassword() : QString();
 
     createServerParts(server, password, before, program);
@@ -152,7 +152,7 @@ void OfficeInstallation::setUp(QTextStream &out)
         << '\n';
 }
 
-void OfficeInstallation::createServerParts(PostgresServer &server, const QString &serverPassword,
+void OfficeInstallation::createServerParts(ServerAdminConnection &server, const QString &serverPassword,
                                            const QList<InstallationFinding> &before,
                                            const QString &programPassword)
 {
@@ -165,7 +165,7 @@ void OfficeInstallation::createServerParts(PostgresServer &server, const QString
             server.createDatabase(name, programLogin);
             continue;
         }
-        PostgresServer(target_.server, target_.port, target_.serverLogin, serverPassword, name)
+        ServerAdminConnection(target_.server, target_.port, target_.serverLogin, serverPassword, name)
             .grantSchema(programLogin);
     }
 }

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-class PostgresServer;
+class ServerAdminConnection;
 class QTextStream;
 
 // The office's shared installation on a PostgreSQL server: check() reports the parts that are
@@ -26,7 +26,7 @@ private:
     QString serverPassword() const;
     QString programPassword(bool loginExists, const QString &serverPassword) const;
     QString administratorPassword() const;
-    void createServerParts(PostgresServer &server, const QString &serverPassword,
+    void createServerParts(ServerAdminConnection &server, const QString &serverPassword,
                            const QList<InstallationFinding> &before,
                            const QString &programPassword);
     void writeDataSources();

@@ -1,6 +1,6 @@
 #include "system_data_sources.h"
 
-#include "postgres_server.h"
+#include "server_admin_connection.h"
 #include "setup_error.h"
 
 #include <QFile>
@@ -53,7 +53,7 @@ void ensureSystemFile()
 
 QMap<QString, QString> SystemDataSources::PostgresSource::attributes() const
 {
-    return {{QStringLiteral("Driver"), QLatin1String(PostgresServer::kDriver)},
+    return {{QStringLiteral("Driver"), QLatin1String(ServerAdminConnection::kDriver)},
             {QStringLiteral("Servername"), host},
             {QStringLiteral("Port"), QString::number(port)},
             {QStringLiteral("Database"), database}};

@@ -10,7 +10,7 @@
 #include "insercion_filas.h"
 #include "odbc_test_environment.h"
 #include "panel_inicio.h"
-#include "../support/postgres_server.h"
+#include "postgres_server.h"
 #include "proxied_postgres.h"
 #include "seccion_inicio.h"
 #include "texto_busqueda.h"

@@ -9,18 +9,18 @@
 // driver "PostgreSQL Unicode", as a login that may create databases and roles. Names are
 // quoted by the server (format's %I) and values are bound parameters. Connecting is bounded
 // in time.
-class PostgresServer
+class ServerAdminConnection
 {
 public:
     static constexpr const char *kDriver = "PostgreSQL Unicode";
     static constexpr int kConnectSeconds = 10;
 
     // Raises SetupError, in Spanish, when the server cannot be reached or refuses the login.
-    PostgresServer(const QString &host, int port, const QString &login, const QString &password,
+    ServerAdminConnection(const QString &host, int port, const QString &login, const QString &password,
                    const QString &database = QStringLiteral("postgres"));
-    ~PostgresServer();
-    PostgresServer(const PostgresServer &) = delete;
-    PostgresServer &operator=(const PostgresServer &) = delete;
+    ~ServerAdminConnection();
+    ServerAdminConnection(const ServerAdminConnection &) = delete;
+    ServerAdminConnection &operator=(const ServerAdminConnection &) = delete;
 
     bool databaseExists(const QString &name);
     bool roleExists(const QString &name);

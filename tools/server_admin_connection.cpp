@@ -1,4 +1,4 @@
-#include "postgres_server.h"
+#include "server_admin_connection.h"
 
 #include "setup_error.h"
 
@@ -36,7 +36,7 @@ QSqlQuery prepared(const QSqlDatabase &db, const QString &statement, const QVari
 
 }  // namespace
 
-PostgresServer::PostgresServer(const QString &host, int port, const QString &login,
+ServerAdminConnection::ServerAdminConnection(const QString &host, int port, const QString &login,
                                const QString &password, const QString &database)
     : connectionName_(QStringLiteral("qm_admin_") + QUuid::createUuid().toString(QUuid::Id128))
 {
@@ -56,30 +56,30 @@ PostgresServer::PostgresServer(const QString &host, int port, const QString &log
                              .arg(database, login, db_.lastError().text()));
 }
 
-PostgresServer::~PostgresServer()
+ServerAdminConnection::~ServerAdminConnection()
 {
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-QVariant PostgresServer::scalar(const QString &select, const QVariantList &values)
+QVariant ServerAdminConnection::scalar(const QString &select, const QVariantList &values)
 {
     QSqlQuery query = prepared(db_, select, values);
     return query.next() ? query.value(0) : QVariant();
 }
 
-bool PostgresServer::hasRows(const QString &select, const QVariantList &values)
+bool ServerAdminConnection::hasRows(const QString &select, const QVariantList &values)
 {
     return prepared(db_, select, values).next();
 }
 
-void PostgresServer::execute(const QString &statement, const QVariantList &values)
+void ServerAdminConnection::execute(const QString &statement, const QVariantList &values)
 {
     prepared(db_, statement, values);
 }
 
-void PostgresServer::executeFormatted(const QString &pattern, const QVariantList &values)
+void ServerAdminConnection::executeFormatted(const QString &pattern, const QVariantList &values)
 {
     QStringList markers;
     for (qsizetype i = 0; i < values.size(); ++i)
@@ -90,33 +90,33 @@ void PostgresServer::executeFormatted(const QString &pattern, const QVariantList
     execute(statement, {});
 }
 
-bool PostgresServer::databaseExists(const QString &name)
+bool ServerAdminConnection::databaseExists(const QString &name)
 {
     return hasRows(QStringLiteral("select 1 from pg_database where datname = ?"), {name});
 }
 
-bool PostgresServer::roleExists(const QString &name)
+bool ServerAdminConnection::roleExists(const QString &name)
 {
     return hasRows(QStringLiteral("select 1 from pg_roles where rolname = ?"), {name});
 }
 
-void PostgresServer::createRole(const QString &name, const QString &password)
+void ServerAdminConnection::createRole(const QString &name, const QString &password)
 {
     executeFormatted(QStringLiteral("create role %I login password %L"), {name, password});
 }
 
-void PostgresServer::createDatabase(const QString &name, const QString &owner)
+void ServerAdminConnection::createDatabase(const QString &name, const QString &owner)
 {
     executeFormatted(QStringLiteral("create database %I owner %I encoding %L template template0"),
                      {name, owner, QStringLiteral("UTF8")});
 }
 
-void PostgresServer::grantSchema(const QString &role)
+void ServerAdminConnection::grantSchema(const QString &role)
 {
     executeFormatted(QStringLiteral("grant usage, create on schema public to %I"), {role});
 }
 
-QSet<QString> PostgresServer::tables()
+QSet<QString> ServerAdminConnection::tables()
 {
     QSet<QString> names;
     QSqlQuery query = prepared(db_,
@@ -129,7 +129,7 @@ QSet<QString> PostgresServer::tables()
     return names;
 }
 
-bool PostgresServer::columnExists(const QString &table, const QString &column)
+bool ServerAdminConnection::columnExists(const QString &table, const QString &column)
 {
     return hasRows(QStringLiteral("select 1 from information_schema.columns where table_schema "
                                   "= current_schema() and lower(table_name) = lower(?) and "
