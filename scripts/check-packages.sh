@@ -77,7 +77,7 @@ check_program_package() {
     /usr/share/man/man1/cotizaciones.1.gz
     /usr/share/man/man1/qm-dbsetup.1.gz
     /usr/share/man/man8/cotizaciones-admin.8.gz
-    /usr/share/doc/cotizaciones/guia-administrador.md.gz
+    /usr/share/doc/cotizaciones/guia-administrador.md
   )
   local size
   for size in 16 22 24 32 48 64 128 256; do
@@ -114,7 +114,6 @@ start_program() {
   local unpacked=$1 scratch=$2
   local pg_state=$scratch/pg admin=$unpacked/usr/bin/cotizaciones-admin
   "$root/scripts/pg-test-server.sh" start "$pg_state"
-  trap '"$root/scripts/pg-test-server.sh" stop "$pg_state"; rm -rf "$scratch"' EXIT
   local server=(--servidor 127.0.0.1 --puerto "$(cat "$pg_state/port")")
   printf '%s' "${QM_DB_ADMIN_PASSWORD:-vobrintal}" >"$scratch/clave-sysdba"
   printf 'admin-de-prueba' >"$scratch/clave-admin"
@@ -137,7 +136,7 @@ build_packages
 run_lintian
 check_program_package
 scratch=$(mktemp -d /tmp/qm-paquete-XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
+trap '"$root/scripts/pg-test-server.sh" stop "$scratch/pg"; rm -rf "$scratch"' EXIT
 dpkg-deb -x "$(package_file cotizaciones)" "$scratch/raiz"
 dpkg-deb -x "$(package_file cotizaciones-respuestas)" "$scratch/raiz"
 check_metadata "$scratch/raiz"
