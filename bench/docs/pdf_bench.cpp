@@ -34,22 +34,33 @@ QString documento_de_cien_rubros(int conceptos_por_rubro, int lineas_por_concept
     const QString calculo = filas(QStringLiteral("CotiEmpresa.Calculo.html"), lineas_por_concepto,
                                   [](TPageBuffer &p, int k) {
                                       p.SetVarVal(QStringLiteral("condicion"), QStringLiteral("VALOR CIF"));
-                                      p.SetVarVal(QStringLiteral("desde"), QString::number(k * 1000.0, 'f', 2));
-                                      p.SetVarVal(QStringLiteral("hasta"), QString::number((k + 1) * 1000.0, 'f', 2));
+                                      p.SetVarVal(QStringLiteral("rango_texto"),
+                                                  QStringLiteral("desde %1.000,00 hasta %2.000,00").arg(k).arg(k + 1));
                                       p.SetVarVal(QStringLiteral("tipo_aplica"), QStringLiteral("Porcentual"));
-                                      p.SetVarVal(QStringLiteral("valor"), QStringLiteral("1.5000"));
+                                      p.SetVarVal(QStringLiteral("valor_texto"), QStringLiteral("1,5 %"));
+                                      p.SetVarVal(QStringLiteral("es_sobre"), QStringLiteral("sobre"));
+                                      p.SetVarVal(QStringLiteral("sobre"), QStringLiteral("VALOR CIF"));
                                   });
     const QString conceptos = filas(QStringLiteral("CotiEmpresa.Concepto.html"), conceptos_por_rubro,
                                     [&](TPageBuffer &p, int c) {
                                         p.SetVarVal(QStringLiteral("nom_concepto"), QStringLiteral("CONCEPTO %1").arg(c));
-                                        p.SetVarVal(QStringLiteral("monto"), QStringLiteral("100.00"));
+                                        p.SetVarVal(QStringLiteral("s_moneda"), QStringLiteral("U$S"));
+                                        p.SetVarVal(QStringLiteral("monto_texto"), QStringLiteral("100,00"));
+                                        p.SetVarVal(QStringLiteral("sim"), QStringLiteral("X"));
+                                        p.SetVarVal(QStringLiteral("ant"), QStringLiteral("No"));
                                         p.SetVarVal(QStringLiteral("lineas_calculo"), calculo);
                                     });
     const QString rubros = filas(QStringLiteral("CotiEmpresa.Rubro.html"), kRubros,
                                  [&](TPageBuffer &p, int r) {
                                      p.SetVarVal(QStringLiteral("nom_rubro"), QStringLiteral("RUBRO %1").arg(r));
-                                     p.SetVarVal(QStringLiteral("minimo"), QStringLiteral("150.00"));
-                                     p.SetVarVal(QStringLiteral("maximo"), QStringLiteral("5000.00"));
+                                     p.SetVarVal(QStringLiteral("modo"), QStringLiteral("a) Monto establecido en el rubro"));
+                                     p.SetVarVal(QStringLiteral("sign_moneda"), QStringLiteral("U$S"));
+                                     p.SetVarVal(QStringLiteral("minimo_texto"), QStringLiteral("150,00"));
+                                     p.SetVarVal(QStringLiteral("maximo_texto"), QStringLiteral("5.000,00"));
+                                     p.SetVarVal(QStringLiteral("valor_texto"), QStringLiteral("valor fijo 150,00"));
+                                     p.SetVarVal(QStringLiteral("abr"), QStringLiteral("No"));
+                                     p.SetVarVal(QStringLiteral("iva"), QStringLiteral("X"));
+                                     p.SetVarVal(QStringLiteral("observac"), QStringLiteral("Según valor CIF declarado"));
                                      p.SetVarVal(QStringLiteral("conceptos"), conceptos);
                                  });
     TPageBuffer pagina;
