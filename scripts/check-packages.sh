@@ -30,6 +30,8 @@ build_packages() {
     tail -n 40 "$work/build.log" >&2
     fail "the package build failed; see $work/build.log"
   fi
+  # What follows must not lean on the tree the packages were built from.
+  rm -rf "$tree"
 }
 
 run_lintian() {
@@ -126,6 +128,8 @@ start_program() {
     --plantillas "$unpacked/usr/share/cotizaciones/templates" \
     --programa "$unpacked/usr/bin/cotizaciones" ||
     fail "the unpacked cotizaciones-admin could not set up the installation"
+  "$unpacked/usr/bin/qm-dbsetup" --alias COTI --database coti ||
+    fail "the unpacked qm-dbsetup did not find the installed database layouts"
   timeout "$admin_seconds" "$admin" puesto "${server[@]}" \
     --programa "$unpacked/usr/bin/cotizaciones" --espera "$start_seconds" ||
     fail "the unpacked program did not start on the new installation"

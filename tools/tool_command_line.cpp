@@ -1,5 +1,7 @@
 #include "tool_command_line.h"
 
+#include "data_directory.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -16,10 +18,11 @@ ToolCommandLine::ToolCommandLine(QString toolName, const QString &description,
     parser_.setApplicationDescription(description);
     parser_.addHelpOption();
     parser_.addOptions(options);
-    parser_.addOption(QCommandLineOption(sourceOption,
-                                         QStringLiteral("Source tree holding db/ and templates/."),
-                                         QStringLiteral("REPO_DIR"),
-                                         QStringLiteral(QM_DEFAULT_SOURCE_DIR)));
+    parser_.addOption(QCommandLineOption(
+        sourceOption,
+        QStringLiteral("Folder holding db/ and templates/ (by default the installed one, else the "
+                       "source tree)."),
+        QStringLiteral("REPO_DIR")));
 }
 
 bool ToolCommandLine::parse(const QCoreApplication &app, const QStringList &required)
@@ -38,7 +41,7 @@ bool ToolCommandLine::parse(const QCoreApplication &app, const QStringList &requ
 
 QString ToolCommandLine::sourceDir() const
 {
-    return parser_.value(sourceOption);
+    return DataDirectory::locate(parser_.value(sourceOption));
 }
 
 int ToolCommandLine::fail(const QString &message) const

@@ -7,8 +7,8 @@
 
 class QCoreApplication;
 
-// The command line of a set-up tool: its own options plus --help and --source (the source tree
-// holding db/ and templates/, by default the one the tool was built from). Messages go to
+// The command line of a set-up tool: its own options plus --help and --source (the folder
+// holding db/ and templates/, found as DataDirectory says when not given). Messages go to
 // stderr prefixed with the tool's name.
 class ToolCommandLine
 {
@@ -21,6 +21,7 @@ public:
 
     bool isSet(const QString &name) const { return parser_.isSet(name); }
     QString value(const QString &name) const { return parser_.value(name); }
+    // Raises SetupError when the folder has no db/security.xml.
     QString sourceDir() const;
 
     // Reports a failure; returns the exit code for it.
