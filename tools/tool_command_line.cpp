@@ -41,7 +41,7 @@ bool ToolCommandLine::parse(const QCoreApplication &app, const QStringList &requ
 
 QString ToolCommandLine::sourceDir() const
 {
-    return DataDirectory::locate(parser_.value(sourceOption));
+    return parser_.isSet(sourceOption) ? parser_.value(sourceOption) : DataDirectory::locate({});
 }
 
 int ToolCommandLine::fail(const QString &message) const

@@ -21,7 +21,7 @@ public:
 
     bool isSet(const QString &name) const { return parser_.isSet(name); }
     QString value(const QString &name) const { return parser_.value(name); }
-    // Raises SetupError when the folder has no db/security.xml.
+    // The folder given, as it is; else the one found, raising SetupError when there is none.
     QString sourceDir() const;
 
     // Reports a failure; returns the exit code for it.
