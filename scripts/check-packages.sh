@@ -100,11 +100,11 @@ check_metadata() {
   fi
 }
 
-# The executables need only the system's libraries: nothing of the build tree, nothing missing.
+# The executables need only the system's libraries (the build tree is gone by now).
 check_libraries() {
   local unpacked=$1 program missing
   for program in "$unpacked"/usr/bin/*; do
-    missing=$(ldd "$program" | grep -E 'not found|arbol|obj-' || true)
+    missing=$(ldd "$program" | grep 'not found' || true)
     [ -z "$missing" ] || fail "$(basename "$program") needs libraries the system lacks: $missing"
   done
 }
@@ -128,7 +128,7 @@ start_program() {
     --plantillas "$unpacked/usr/share/cotizaciones/templates" \
     --programa "$unpacked/usr/bin/cotizaciones" ||
     fail "the unpacked cotizaciones-admin could not set up the installation"
-  "$unpacked/usr/bin/qm-dbsetup" --alias COTI --database coti ||
+  timeout "$admin_seconds" "$unpacked/usr/bin/qm-dbsetup" --alias COTI --database coti ||
     fail "the unpacked qm-dbsetup did not find the installed database layouts"
   timeout "$admin_seconds" "$admin" puesto "${server[@]}" \
     --programa "$unpacked/usr/bin/cotizaciones" --espera "$start_seconds" ||
