@@ -1,7 +1,9 @@
 #include "edatabaseerror.h"
 #include "recording_message_sink.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -56,3 +58,12 @@ INSTANTIATE_TEST_SUITE_P(FailingCommands, TopLevelErrorHandlerTest,
                          testing::ValuesIn(failingCommands));
 
 }  // namespace
+
+// The program's windows carry its icon at every size the desktop draws it.
+TEST(ProgramIconTest, TheApplicationGivesItsWindowsTheProgramsIcon)
+{
+    const QList<QSize> tamanos = QApplication::windowIcon().availableSizes();
+    for (const int lado : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(tamanos.contains(QSize(lado, lado))) << lado;
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("cotizaciones"));
+}
