@@ -62,6 +62,7 @@ QString documento_de_cien_rubros(int conceptos_por_rubro, int lineas_por_concept
                                      p.SetVarVal(QStringLiteral("iva"), QStringLiteral("X"));
                                      p.SetVarVal(QStringLiteral("observac"), QStringLiteral("Según valor CIF declarado"));
                                      p.SetVarVal(QStringLiteral("conceptos"), conceptos);
+                                     p.SetVarVal(QStringLiteral("fila_conceptos"), QStringLiteral("con-conceptos"));
                                  });
     TPageBuffer pagina;
     pagina.SourceFromFile(kPlantillas.filePath(QStringLiteral("CotiEmpresa.html")));

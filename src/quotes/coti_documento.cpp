@@ -165,6 +165,10 @@ QString CotiDocumento::fila_rubro(const Trubro_facturacion &rubro)
     for (int i = 0; i < rubro.conceptos.count(); ++i)
         filas << fila_concepto(rubro.conceptos.getitem(i));
     rubro_.SetVarVal(QStringLiteral("conceptos"), une_filas(filas));
+    // Our templates hide the concepts' table, header included, of an item without concepts.
+    rubro_.SetVarVal(QStringLiteral("fila_conceptos"), filas.isEmpty()
+                                                           ? QStringLiteral("sin-conceptos")
+                                                           : QStringLiteral("con-conceptos"));
     return rubro_.Content();
 }
 

@@ -121,6 +121,14 @@ TEST_P(PdfDocumentsTest, HundredItemsRepeatTheHeaderOnEveryPageWithinTheTemplate
     }
     // The template's left margin is 12 mm: 34 points.
     EXPECT_NEAR(pdf.margen_izquierdo(), 12 * 72 / 25.4, 2);
+    // Only the items with concepts head a table of concepts.
+    int cabeceras_conceptos = 0;
+    for (const QString &texto : pdf.paginas())
+        cabeceras_conceptos += texto.count(QStringLiteral("Anticipa"));
+    int con_conceptos = 0;
+    for (int i = 0; i < Cotizacion->rubros.count(); ++i)
+        con_conceptos += Cotizacion->rubros.getItem(i).rubro.conceptos.count() > 0 ? 1 : 0;
+    EXPECT_EQ(cabeceras_conceptos, con_conceptos);
 }
 
 TEST_P(PdfDocumentsTest, TheListingReportIsReadBackWithItsRows)

@@ -459,7 +459,7 @@ TEST_P(QuotesDocumentsTest, ShippedTemplatesUseOnlyTheirVariables)
                                oficina;
     const QStringList rubro{"nom_rubro", "modo", "sign_moneda", "minimo", "maximo", "valor",
                             "abr", "iva", "cofis", "observac", "conceptos", "minimo_texto",
-                            "maximo_texto", "valor_texto"};
+                            "maximo_texto", "valor_texto", "fila_conceptos"};
     const QStringList concepto{"nom_concepto", "s_moneda", "monto", "sim", "sep", "ant",
                                "lineas_calculo", "monto_texto"};
     const QStringList calculo{"condicion", "desde", "hasta", "tipo_aplica", "valor", "es_sobre",
