@@ -3,7 +3,7 @@
 #include "database_setup.h"
 #include "dbconn.h"
 #include "ini_file.h"
-#include "installation_inspection.h"
+#include "installation_state.h"
 #include "objetos_globales.h"
 #include "server_admin_connection.h"
 #include "program_family.h"
@@ -27,7 +27,7 @@ using State = InstallationFinding::State;
 constexpr int kSecretBytes = 32;
 constexpr int kProgramPasswordBytes = 24;
 
-// The parts in the order InstallationInspection gives them.
+// The parts in the order InstallationState gives them.
 constexpr qsizetype kLoginPart = 0;
 constexpr qsizetype kFirstDatabasePart = 1;
 constexpr qsizetype kAdministratorPart = 14;
@@ -104,7 +104,7 @@ bool OfficeInstallation::check(QTextStream &out)
     ServerAdminConnection server(target_.server, target_.port, target_.serverLogin, password);
     bool complete = true;
     for (const InstallationFinding &finding :
-         InstallationInspection(target_, dataDir_, password).inspect(server)) {
+         InstallationState(target_, dataDir_, password).read(server)) {
         complete = complete && finding.state == State::Complete;
         out << finding.part << ": "
             << (finding.state == State::Complete ? QStringLiteral("completa")
@@ -124,8 +124,8 @@ void OfficeInstallation::setUp(QTextStream &out)
     IniFile::requireGroup(target_.settingsGroup);
     const QString password = serverPassword();
     ServerAdminConnection server(target_.server, target_.port, target_.serverLogin, password);
-    const InstallationInspection inspection(target_, dataDir_, password);
-    const QList<InstallationFinding> before = inspection.inspect(server);
+    const InstallationState installation(target_, dataDir_, password);
+    const QList<InstallationFinding> before = installation.read(server);
     const bool administratorMissing = before.at(kAdministratorPart).state != State::Complete;
     const bool loginExists = before.at(kLoginPart).state == State::Complete;
     const QString program = programPassword(loginExists, password);
@@ -138,7 +138,7 @@ void OfficeInstallation::setUp(QTextStream &out)
     const QString definition = prepareDatabases(program, administratorMissing, administrator);
     writeSettings(program);
 
-    const QList<InstallationFinding> after = inspection.inspect(server);
+    const QList<InstallationFinding> after = installation.read(server);
     report(out, before, after);
     const bool definitionUpdated =
         !definition.isEmpty() && before.at(kDefinitionPart).state == State::Complete;

@@ -11,14 +11,14 @@ class ServerAdminConnection;
 // Reads, without changing anything, which parts of an installation are there: the program's
 // login, the databases, the system data sources, the tables of each layout and the columns the
 // program's upgrade adds, the security and its administrator, the settings.
-class InstallationInspection
+class InstallationState
 {
 public:
-    InstallationInspection(const InstallationTarget &target, QString dataDir,
+    InstallationState(const InstallationTarget &target, QString dataDir,
                            QString serverPassword);
 
     // One finding per part, in the order the set-up makes them. Raises SetupError.
-    QList<InstallationFinding> inspect(ServerAdminConnection &server) const;
+    QList<InstallationFinding> read(ServerAdminConnection &server) const;
 
 private:
     InstallationFinding database(ServerAdminConnection &server, const InstallationTarget::Database &db) const;

@@ -1,4 +1,4 @@
-#include "installation_inspection.h"
+#include "installation_state.h"
 
 #include "database_setup.h"
 #include "ini_file.h"
@@ -52,13 +52,13 @@ InstallationFinding finding(const QString &part, bool complete, State otherwise,
 
 }  // namespace
 
-InstallationInspection::InstallationInspection(const InstallationTarget &target, QString dataDir,
+InstallationState::InstallationState(const InstallationTarget &target, QString dataDir,
                                                QString serverPassword)
     : target_(target), dataDir_(std::move(dataDir)), serverPassword_(std::move(serverPassword))
 {
 }
 
-QList<InstallationFinding> InstallationInspection::inspect(ServerAdminConnection &server) const
+QList<InstallationFinding> InstallationState::read(ServerAdminConnection &server) const
 {
     QList<InstallationFinding> findings;
     findings << finding(QStringLiteral("Cuenta %1 del servidor")
@@ -82,14 +82,14 @@ QList<InstallationFinding> InstallationInspection::inspect(ServerAdminConnection
     return findings;
 }
 
-InstallationFinding InstallationInspection::database(ServerAdminConnection &server,
+InstallationFinding InstallationState::database(ServerAdminConnection &server,
                                                      const InstallationTarget::Database &db) const
 {
     return finding(QStringLiteral("Base de datos %1 (%2)").arg(db.name, db.alias),
                    server.databaseExists(db.name), State::Missing);
 }
 
-InstallationFinding InstallationInspection::dataSource(const InstallationTarget::Database &db) const
+InstallationFinding InstallationState::dataSource(const InstallationTarget::Database &db) const
 {
     const SystemDataSources::State state =
         SystemDataSources::state(target_.dataSource(db));
@@ -99,7 +99,7 @@ InstallationFinding InstallationInspection::dataSource(const InstallationTarget:
     return finding(part, state == SystemDataSources::State::Same, State::Missing);
 }
 
-InstallationFinding InstallationInspection::layout(const InstallationTarget::Database &db,
+InstallationFinding InstallationState::layout(const InstallationTarget::Database &db,
                                                    bool exists) const
 {
     const QString part = QStringLiteral("Estructura de %1 (base %2)").arg(db.alias, db.name);
@@ -126,7 +126,7 @@ InstallationFinding InstallationInspection::layout(const InstallationTarget::Dat
     return finding(part, outdated.isEmpty(), State::Outdated, outdated.join(u' '));
 }
 
-QList<InstallationFinding> InstallationInspection::security(bool exists) const
+QList<InstallationFinding> InstallationState::security(bool exists) const
 {
     const QString securityPart = QStringLiteral("Seguridad en COTI");
     const QString adminPart = QStringLiteral("Cuenta del administrador (admin)");
@@ -162,7 +162,7 @@ QList<InstallationFinding> InstallationInspection::security(bool exists) const
                     State::Missing)};
 }
 
-InstallationFinding InstallationInspection::settings(const QString &path, const QString &section,
+InstallationFinding InstallationState::settings(const QString &path, const QString &section,
                                                      const QStringList &keys) const
 {
     QList<IniFile::Setting> settings;
