@@ -97,7 +97,7 @@ std::unique_ptr<TPageBuffer> CotiDocumento::cargo_plantillas(const QString &pref
     return pag;
 }
 
-void CotiDocumento::pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti)
+void CotiDocumento::pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti) const
 {
     pag.SetVarVal(QStringLiteral("nombre_coti"), texto(coti.nombre));
     pag.SetVarVal(QStringLiteral("tipo_oper"), texto(TipoOper->doy_nombre(coti.tipo_oper)));
@@ -117,7 +117,7 @@ void CotiDocumento::pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti)
     pongo_datos_documento(pag, coti);
 }
 
-void CotiDocumento::pongo_datos_documento(TPageBuffer &pag, const Tcotizacion &coti)
+void CotiDocumento::pongo_datos_documento(TPageBuffer &pag, const Tcotizacion &coti) const
 {
     pag.SetVarVal(QStringLiteral("codigo"), coti.codigo > 0 ? QString::number(coti.codigo) : QString());
     pag.SetVarVal(QStringLiteral("fecha"), FormatoDocumento::fecha(coti.fecha));
@@ -125,7 +125,7 @@ void CotiDocumento::pongo_datos_documento(TPageBuffer &pag, const Tcotizacion &c
     pag.SetVarVal(QStringLiteral("vigencia_desde"), FormatoDocumento::fecha(vigencia.desde()));
     pag.SetVarVal(QStringLiteral("vigencia_hasta"), FormatoDocumento::vence(vigencia));
     pag.SetVarVal(QStringLiteral("vigencia_texto"), FormatoDocumento::periodo(vigencia));
-    IdentidadOficina().pongo_en(pag);
+    oficina_.pongo_en(pag);
 }
 
 void CotiDocumento::pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti)

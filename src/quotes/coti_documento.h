@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formato_documento.h"
+#include "identidad_oficina.h"
 #include "nombres_recordados.h"
 #include "tlineas_calculos.h"
 #include "tpagebuffer.h"
@@ -21,7 +22,8 @@ struct Tlinea_rubro;
 // templates of the installation's template folder (CotiEmpresa* for general quotations,
 // CotiParticular* for particular ones). Texts users type and catalogue names are HTML-escaped;
 // the rows built here go into the outer template as HTML. Each catalogue entry a document shows
-// is looked up once while it is made. Besides the variables the installation's own templates
+// is looked up once per CotiDocumento, and the office's identity read once, so a window that
+// makes its document again and again keeps one. Besides the variables the installation's own templates
 // rely on, the document gives ours the quotation's code, date and validity, the office's
 // identity and the amounts as the client reads them (the "_texto" variables).
 class CotiDocumento
@@ -35,8 +37,8 @@ public:
 private:
     // Loads the four templates whose names start with prefijo; returns the page.
     std::unique_ptr<TPageBuffer> cargo_plantillas(const QString &prefijo);
-    static void pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti);
-    static void pongo_datos_documento(TPageBuffer &pag, const Tcotizacion &coti);
+    void pongo_cabecera(TPageBuffer &pag, const Tcotizacion &coti) const;
+    void pongo_datos_documento(TPageBuffer &pag, const Tcotizacion &coti) const;
     static void pongo_datos_cliente(TPageBuffer &pag, const Tcoti_cliente &coti);
     void pongo_rubros(TPageBuffer &pag, const Trubros &rubros);
     QString fila_rubro(const Trubro_facturacion &rubro);
@@ -57,6 +59,7 @@ private:
 
     QString dir_actual_;
     FormatoDocumento formato_;
+    IdentidadOficina oficina_;
     bool particular_ = false;
     TPageBuffer rubro_;
     TPageBuffer concepto_;

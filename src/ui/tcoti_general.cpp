@@ -64,7 +64,7 @@ QString TCoti_General::documento_en_edicion() const
 {
     Tcotizacion copia(DbCoti);
     copio_edicion(copia);
-    return CotiDocumento(dir_html).general(copia)->Content();
+    return documento_previa().general(copia)->Content();
 }
 
 void TCoti_General::cargo_form()

@@ -229,5 +229,5 @@ QString TCoti_Particular::documento_en_edicion() const
     Tcoti_cliente copia(DbCoti);
     copio_edicion(copia);
     tomo_datos_cliente(copia);
-    return CotiDocumento(dir_html).particular(copia)->Content();
+    return documento_previa().particular(copia)->Content();
 }

@@ -3,6 +3,7 @@
 #include "botones_menu.h"
 #include "catalogos_globales.h"
 #include "combo_box_helpers.h"
+#include "coti_documento.h"
 #include "cotizaciones_globales.h"
 #include "globales.h"
 #include "guardado_vigilado.h"
@@ -581,4 +582,11 @@ void TEditorCotizacion::copio_edicion(Tcotizacion &copia) const
     tomo_cabecera(copia);
     for (int i = 0; i < coti.rubros.count(); ++i)
         copia.rubros.add().rubro.copio(coti.rubros.getItem(i).rubro);
+}
+
+CotiDocumento &TEditorCotizacion::documento_previa() const
+{
+    if (!documento_previa_)
+        documento_previa_ = std::make_unique<CotiDocumento>(dir_html);
+    return *documento_previa_;
 }

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -20,6 +21,7 @@ class QPushButton;
 class QSplitter;
 class QTreeWidget;
 class Tcotizacion;
+class CotiDocumento;
 class Trubro_facturacion;
 class VistaPrevia;
 
@@ -142,6 +144,9 @@ protected:
     void tomo_cabecera(Tcotizacion &coti) const;
     // Into copia: the quotation being edited as the window shows it, items included.
     void copio_edicion(Tcotizacion &copia) const;
+    // The maker of the preview's document, kept for the window's life: the names it looks up
+    // and the office's identity are read once, not at every refresh.
+    CotiDocumento &documento_previa() const;
 
     int tipo_elegido() const;
     int operativa_elegida(int tipo) const;
@@ -173,4 +178,5 @@ private:
     NombresRecordados signos_;  // currency symbols
     QSplitter *division_;  // the fields and items, and the preview
     PreferenciaUsuario vista_previa_elegida_;
+    mutable std::unique_ptr<CotiDocumento> documento_previa_;
 };
