@@ -1,28 +1,19 @@
 #include "preferencia_usuario.h"
 
-#include "registry.h"
-
-namespace {
-
-constexpr Registry::Hive kUsuario = Registry::Hive::CurrentUser;
-
-} // namespace
+#include "settings_store.h"
 
 PreferenciaUsuario::PreferenciaUsuario(int id_usuario, QString nombre)
-    : clave_(QStringLiteral("Software\\Quorvanta\\Cotizaciones\\Usuarios\\%1").arg(id_usuario))
-    , nombre_(std::move(nombre))
+    : clave_(QStringLiteral("%1_%2").arg(nombre).arg(id_usuario))
 {
 }
 
 bool PreferenciaUsuario::activa(bool por_defecto) const
 {
-    if (!Registry::valueExists(kUsuario, clave_, nombre_))
-        return por_defecto;
-    return Registry::readString(kUsuario, clave_, nombre_) == QLatin1String("1");
+    const QString guardada = leo_registro(clave_);
+    return guardada.isEmpty() ? por_defecto : guardada == QLatin1String("1");
 }
 
 void PreferenciaUsuario::grabo(bool activa) const
 {
-    Registry::writeString(kUsuario, clave_, nombre_,
-                          activa ? QStringLiteral("1") : QStringLiteral("0"));
+    grabo_registro(clave_, activa ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// A choice a logged-in user makes in the program's windows (a pane shown or hidden), kept in
-// the per-user settings under the user's id, so that each person who logs in on a workstation
-// finds their own.
+// A choice a logged-in user makes in the program's windows (a pane shown or hidden), kept among
+// the program's per-user registry values as "<nombre>_<user id>", so that each person who logs
+// in on a workstation finds their own.
 class PreferenciaUsuario
 {
 public:
@@ -16,5 +16,4 @@ public:
 
 private:
     QString clave_;
-    QString nombre_;
 };
