@@ -6,6 +6,7 @@
 #include "security_admin_fixture.h"
 #include "installation_settings.h"
 #include "program_info.h"
+#include "tsecurity.h"
 #include "tseg_form1.h"
 #include "tseg_prop_tarea.h"
 

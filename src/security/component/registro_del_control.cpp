@@ -1,11 +1,11 @@
-#include "registered_control.h"
+#include "registro_del_control.h"
 
 #include "ventana_de.h"
 
 #include <QCheckBox>
 #include <QTreeWidget>
 
-std::optional<RegisteredControl> RegisteredControl::de(QObject *control, const QString &texto)
+std::optional<RegisteredControl> registro_del_control(QObject *control, const QString &texto)
 {
     QWidget *forma = control != nullptr ? ventana_de(control->parent()) : nullptr;
     if (forma == nullptr)

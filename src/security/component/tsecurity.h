@@ -2,6 +2,7 @@
 
 #include "legacy_password_cipher.h"
 #include "permission_session.h"
+#include "seguridad_administrada.h"
 #include "tdatetime.h"
 #include "tsecurity_user.h"
 
@@ -33,7 +34,7 @@ class UserCredentials;
 // A failed login, or a security database that cannot be used, asks the application to end:
 // terminacionSolicitada is emitted, which is connected to QCoreApplication::exit on creation
 // (a test disconnects qApp from it to observe the request instead).
-class TSecurity : public QObject
+class TSecurity : public QObject, public SeguridadAdministrada
 {
     Q_OBJECT
     Q_PROPERTY(bool Active READ Active WRITE setActive)
@@ -65,7 +66,7 @@ public:
     // Writes the security switch for the next start: secure_imp and the program's rows.
     void activo_seguridad(bool activar);
     // maxPass and minPass of a program; both 0 when there is no such program.
-    void doy_largos_password(int programa, int &largo_maximo, int &largo_minimo);
+    void doy_largos_password(int programa, int &largo_maximo, int &largo_minimo) override;
 
     // Users and groups of the security database.
     QString DescripUsuario(int UsuarioID);
@@ -137,7 +138,9 @@ public:
     // repaint after start-up.
     QTimer *control_tiempo() const { return control_tiempo_; }
     QTimer *timer_repaint() const { return timer_repaint_; }
-    DBConn *DbSec() const { return DbSec_.get(); }
+    DBConn *DbSec() const override { return DbSec_.get(); }
+    QString nombre_del_sistema() const override { return Nombre_Sistema; }
+    int id_usuario_logueado() const override { return FUser->Id(); }
     PermissionSession sesion() const;
 
 signals:
@@ -165,7 +168,7 @@ private:
     void salvo_clave_nueva(const QString &clave);
     void setSeguridadActiva(bool activa);
     void reinicio_inactividad();
-    void solicito_terminacion(int codigo);
+    void solicito_terminacion(int codigo) override;
     QWidget *padre() const;
 
     bool FActive = false;

@@ -3,6 +3,7 @@
 #include "mensajes.h"
 #include "permission_registry.h"
 #include "permission_sql.h"
+#include "registro_del_control.h"
 #include "timpquery.h"
 
 #include <QApplication>
@@ -142,7 +143,8 @@ bool PermissionModel::Funcionalidad_activada(const PermissionSession &sesion, in
     const bool respuesta =
         consulto_tarea_no_activa(sesion, cod_func, padre, nombre_func, valor_por_defecto);
     if (Sender != nullptr) {
-        PermissionRegistry(sesion).agrego_componente_tarea(cod_func, Sender, texto);
+        if (const std::optional<RegisteredControl> control = registro_del_control(Sender, texto))
+            PermissionRegistry(sesion).agrego_componente_tarea(cod_func, *control, texto);
         cargo(sesion);
         if (QWidget *activa = QApplication::activeWindow())
             activa->update();

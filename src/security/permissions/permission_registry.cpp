@@ -1,14 +1,13 @@
 #include "permission_registry.h"
 
-#include "registered_control.h"
 #include "permission_sql.h"
 #include "timpquery.h"
 
 PermissionRegistry::PermissionRegistry(const PermissionSession &sesion) : sesion_(sesion) {}
 
 bool PermissionRegistry::agrego_tarea(int id_tarea, int id_prg, const QString &nombre_tarea,
-                                      int id_tarea_padre, bool de_sistema, QObject *comp,
-                                      const QString &texto)
+                                      int id_tarea_padre, bool de_sistema,
+                                      const RegisteredControl *control, const QString &texto)
 {
     if (!sesion_.baseAbierta())
         return false;
@@ -24,8 +23,8 @@ bool PermissionRegistry::agrego_tarea(int id_tarea, int id_prg, const QString &n
                 QStringLiteral("padre=") + sql_numero(id_tarea_padre) + QLatin1Char(','),
                 de_sistema ? QStringLiteral("reservado=1") : QStringLiteral("reservado=0"),
                 donde, delPrograma});
-    if (comp != nullptr)
-        agrego_componente_tarea(id_tarea, comp, texto);
+    if (control != nullptr)
+        agrego_componente_tarea(id_tarea, *control, texto);
     return true;
 }
 
@@ -136,14 +135,13 @@ int PermissionRegistry::componente_registrado(TImpQuery &q, const QString &form,
     return ids.isEmpty() ? -1 : ids.first();
 }
 
-void PermissionRegistry::agrego_componente_tarea(int id_tarea, QObject *control,
+void PermissionRegistry::agrego_componente_tarea(int id_tarea, const RegisteredControl &registro,
                                                  const QString &texto)
 {
-    const std::optional<RegisteredControl> registro = RegisteredControl::de(control, texto);
-    if (!registro || !sesion_.baseAbierta())
+    if (!sesion_.baseAbierta())
         return;
     TImpQuery q(sesion_.DbSec);
-    int id = componente_registrado(q, registro->form, registro->componente, texto);
+    int id = componente_registrado(q, registro.form, registro.componente, texto);
     if (id < 0) {
         id = enteros_de(q, {QStringLiteral("select max(id) as id from SEG_COMPONENTES")},
                         QStringLiteral("id"))
@@ -152,9 +150,9 @@ void PermissionRegistry::agrego_componente_tarea(int id_tarea, QObject *control,
         ejecuto_sentencia(q, {QStringLiteral("insert into SEG_COMPONENTES (id,sistema,form,componente,"
                                    "propiedad,valor_si,valor_no,texto) values (")
                     + QStringList{sql_numero(id), sql_numero(sesion_.Sistema),
-                                  q.StrQuoted(registro->form), q.StrQuoted(registro->componente),
-                                  q.StrQuoted(registro->propiedad), q.StrQuoted(registro->valor_si),
-                                  q.StrQuoted(registro->valor_no), q.StrQuoted(texto)}
+                                  q.StrQuoted(registro.form), q.StrQuoted(registro.componente),
+                                  q.StrQuoted(registro.propiedad), q.StrQuoted(registro.valor_si),
+                                  q.StrQuoted(registro.valor_no), q.StrQuoted(texto)}
                           .join(QLatin1Char(','))
                     + QLatin1Char(')')});
     }

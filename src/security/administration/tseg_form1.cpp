@@ -4,6 +4,7 @@
 #include "lista_seguridad.h"
 #include "mensajes.h"
 #include "record_sql.h"
+#include "seguridad_administrada.h"
 #include "tgrupo.h"
 #include "timpquery.h"
 #include "tprograma.h"
@@ -12,7 +13,6 @@
 #include "tseg_frmusuario.h"
 #include "tseg_prop_usuario.h"
 #include "tseg_programa.h"
-#include "tsecurity.h"
 #include "tusuario.h"
 
 #include <QCoreApplication>
@@ -113,14 +113,14 @@ bool Tseg_Form1::puedo_administrar() const
     return administrador_ && usuario_ != nullptr;
 }
 
-bool Tseg_Form1::cargo_form(const QString &, TSecurity *Comp_Sec, int Sistema)
+bool Tseg_Form1::cargo_form(const QString &, SeguridadAdministrada *Comp_Sec, int Sistema)
 {
     sistema_predeterminado = Sistema;
     if (Comp_Sec != nullptr) {
         SeguridadA = Comp_Sec;
         setWindowTitle(QStringLiteral("Seguridad Quorvanta - Sistema: ") +
-                       SeguridadA->Nombre_Sistema.toUpper());
-        usr_log = SeguridadA->User().Id();
+                       SeguridadA->nombre_del_sistema().toUpper());
+        usr_log = SeguridadA->id_usuario_logueado();
     }
     if (SeguridadA == nullptr)
         return false;
@@ -132,7 +132,7 @@ bool Tseg_Form1::cargo_form(const QString &, TSecurity *Comp_Sec, int Sistema)
     administrador_ = usuario_->es_administrador(usr_log);
     if (!administrador_) {
         mensaje_error(QStringLiteral("Usuario no tiene derechos de Administrador"));
-        emit SeguridadA->terminacionSolicitada(0);
+        SeguridadA->solicito_terminacion(0);
         return false;
     }
     usuario_->cargo(usr_log);

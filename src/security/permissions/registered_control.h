@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <optional>
-
-class QObject;
-
 // A control that asked for a task, as a component row records it: its form's name, its own
 // name and the default property and values for its kind.
 struct RegisteredControl
@@ -15,7 +11,4 @@ struct RegisteredControl
     QString propiedad;
     QString valor_si;
     QString valor_no;
-
-    // Nothing when the control belongs to no form.
-    static std::optional<RegisteredControl> de(QObject *control, const QString &texto);
 };

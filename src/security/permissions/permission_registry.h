@@ -1,11 +1,11 @@
 #pragma once
 
 #include "permission_session.h"
+#include "registered_control.h"
 
 #include <QList>
 #include <QString>
 
-class QObject;
 class TImpQuery;
 
 // Registers the running program's tasks, grants and components in the security tables. Every
@@ -17,9 +17,10 @@ public:
     explicit PermissionRegistry(const PermissionSession &sesion);
 
     // Registers a task of program id_prg if it is new (reservado 1 for the program's own
-    // tasks); with comp, also registers that control for the task. True when it was new.
+    // tasks); with a control, also registers it for the task. True when it was new.
     bool agrego_tarea(int id_tarea, int id_prg, const QString &nombre_tarea, int id_tarea_padre,
-                      bool de_sistema, QObject *comp = nullptr, const QString &texto = {});
+                      bool de_sistema, const RegisteredControl *control = nullptr,
+                      const QString &texto = {});
     // Sets a group's grant of a task of the program, adding the row when missing.
     void agrego_tarea_grupo(int id_tarea, int id_grupo, bool tarea_activa);
     // A grant row for every group of the program that has none for the task.
@@ -31,9 +32,9 @@ public:
     void agrego_aso_tarea_componente(int id_tarea, int id_componente, int id_sistema);
     // Deletes the component rows of that form and control name, in every program.
     void Elimino_componente(const QString &form, const QString &nombre);
-    // Registers the control (when it belongs to a form) as a component of the task, with the
-    // default property of its kind; texto tells apart rows of one control.
-    void agrego_componente_tarea(int id_tarea, QObject *control, const QString &texto);
+    // Registers the control as a component of the task; texto tells apart rows of one control.
+    void agrego_componente_tarea(int id_tarea, const RegisteredControl &control,
+                                 const QString &texto);
     // First use of a task: its row, and a grant (or refusal) for every group of the program.
     void registro_tarea_nueva(int cod_func, int padre, const QString &nombre_func,
                               bool valor_por_defecto);

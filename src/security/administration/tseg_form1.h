@@ -11,10 +11,10 @@ class ListaSeguridad;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SeguridadAdministrada;
 class TGrupo;
 class TImpQuery;
 class TPrograma;
-class TSecurity;
 class Tusuario;
 
 // The security administration window: users, groups and programs of the security database of
@@ -29,7 +29,7 @@ public:
 
     // Prepares the window for the component's logged-in user; false (after the message and the
     // request to end the program) when that user is not an administrator.
-    bool cargo_form(const QString &NombreEXE, TSecurity *Comp_Sec, int Sistema);
+    bool cargo_form(const QString &NombreEXE, SeguridadAdministrada *Comp_Sec, int Sistema);
 
     void cargo_usuarios(ListaSeguridad &lista);
     void cargo_grupos(ListaSeguridad &lista);
@@ -37,7 +37,7 @@ public:
     void cargo_sistemas(ListaSeguridad &lista, int id_programa);
     void actualizo_sistemas();
 
-    TSecurity *SeguridadA = nullptr;
+    SeguridadAdministrada *SeguridadA = nullptr;
     int usr_log = -1;
     bool UserAdministrador = false;
     int sistema_predeterminado = 0;

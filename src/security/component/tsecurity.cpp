@@ -10,6 +10,7 @@
 #include "permission_registry.h"
 #include "program_family.h"
 #include "program_info.h"
+#include "registro_del_control.h"
 #include "security_message_hook.h"
 #include "seguridad_menu.h"
 #include "settings_store.h"
@@ -487,8 +488,11 @@ bool TSecurity::agrego_tarea(int id_tarea, int id_prg, const QString &nombre_tar
                              int id_tarea_padre, bool de_sistema, QObject *comp,
                              const QString &texto)
 {
+    const std::optional<RegisteredControl> control =
+        comp != nullptr ? registro_del_control(comp, texto) : std::nullopt;
     return PermissionRegistry(sesion()).agrego_tarea(id_tarea, id_prg, nombre_tarea,
-                                                     id_tarea_padre, de_sistema, comp, texto);
+                                                     id_tarea_padre, de_sistema,
+                                                     control ? &*control : nullptr, texto);
 }
 
 void TSecurity::agrego_tarea_grupo(int id_tarea, int id_grupo, bool tarea_activa)
