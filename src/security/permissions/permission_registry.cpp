@@ -1,6 +1,7 @@
 #include "permission_registry.h"
 
 #include "permission_sql.h"
+#include "registered_control.h"
 #include "timpquery.h"
 
 PermissionRegistry::PermissionRegistry(const PermissionSession &sesion) : sesion_(sesion) {}

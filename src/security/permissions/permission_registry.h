@@ -1,12 +1,12 @@
 #pragma once
 
 #include "permission_session.h"
-#include "registered_control.h"
 
 #include <QList>
 #include <QString>
 
 class TImpQuery;
+struct RegisteredControl;
 
 // Registers the running program's tasks, grants and components in the security tables. Every
 // operation does nothing (agrego_tarea answers false) while the security database is not open.
